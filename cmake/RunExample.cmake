@@ -1,0 +1,29 @@
+# Runs PROGRAM on the example in EXAMPLE, in a scratch copy at SCRATCH, prints
+# the input and the output, and fails unless the output matches EXAMPLE/OUTPUT
+# byte for byte.
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH})
+file(COPY ${EXAMPLE}/${INPUT} DESTINATION ${SCRATCH})
+get_filename_component(program_name ${PROGRAM} NAME)
+
+execute_process(
+    COMMAND ${PROGRAM}
+    WORKING_DIRECTORY ${SCRATCH}
+    INPUT_FILE /dev/null
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+
+file(READ ${SCRATCH}/${INPUT} input_text)
+message("---- ${program_name} reads ${INPUT}:\n${input_text}")
+if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
+    message(FATAL_ERROR "${program_name} exited with ${status}: ${errors}")
+endif()
+file(READ ${SCRATCH}/${OUTPUT} output_text)
+message("---- and writes ${OUTPUT}:\n${output_text}")
+
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E compare_files ${SCRATCH}/${OUTPUT} ${EXAMPLE}/${OUTPUT}
+    RESULT_VARIABLE differs)
+if(differs)
+    message(FATAL_ERROR "${OUTPUT} differs from the expected ${EXAMPLE}/${OUTPUT}")
+endif()
