@@ -1,0 +1,93 @@
+// The reading floor: streams one input file through a single 1 MiB buffer and
+// parses every whitespace-delimited token (an optional sign and digits are
+// taken as an integer, any other bytes of the token are stepped over), and
+// does nothing else. A program whose work is reading its input cannot be
+// faster than this. Prints a checksum of what it parsed, so nothing is
+// optimised away.
+//
+// Usage: bench_floor FILE
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Whitespace as "%d" and "%s" skip it: space, \t, \n, \v, \f, \r.
+bool space(unsigned char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_floor FILE\n");
+        return 2;
+    }
+    std::FILE* in = std::fopen(argv[1], "rb");
+    if (!in) {
+        std::fprintf(stderr, "bench_floor: %s: cannot open: %s\n", argv[1], std::strerror(errno));
+        return 1;
+    }
+    constexpr std::size_t chunk = 1 << 20;
+    std::vector<unsigned char> buf(chunk + 1);
+    std::uint64_t sum = 0;
+    std::uint64_t tokens = 0;
+    std::size_t carried = 0;  // bytes of a token cut by the end of the last chunk
+    bool eof = false;
+    while (!eof) {
+        std::size_t got = std::fread(buf.data() + carried, 1, chunk - carried, in);
+        eof = got < chunk - carried;
+        std::size_t len = carried + got;
+        // Parse up to the last whitespace byte; the token after it may go on
+        // in the next chunk (at the end of the input it is parsed now).
+        std::size_t stop = len;
+        if (!eof) {
+            while (stop > 0 && !space(buf[stop - 1])) {
+                --stop;
+            }
+            if (stop == 0) {
+                stop = len;  // a token longer than the buffer: parse it in pieces
+            }
+        }
+        if (stop == len) {
+            buf[len] = ' ';  // sentinel; otherwise buf[stop - 1] is whitespace
+        }
+        const unsigned char* p = buf.data();
+        const unsigned char* end = buf.data() + stop;
+        while (p < end) {
+            while (p < end && space(*p)) {
+                ++p;
+            }
+            if (p == end) {
+                break;
+            }
+            ++tokens;
+            bool negative = *p == '-';
+            if (*p == '-' || *p == '+') {
+                ++p;
+            }
+            std::uint64_t v = 0;
+            while (static_cast<unsigned>(*p - '0') < 10) {
+                v = v * 10 + static_cast<unsigned>(*p - '0');
+                ++p;
+            }
+            sum += negative ? 0 - v : v;
+            while (!space(*p)) {
+                ++p;
+            }
+        }
+        carried = len - stop;
+        std::memmove(buf.data(), buf.data() + stop, carried);
+    }
+    if (std::ferror(in)) {
+        std::fprintf(stderr, "bench_floor: %s: cannot read: %s\n", argv[1], std::strerror(errno));
+        return 1;
+    }
+    std::fclose(in);
+    std::printf("%llu tokens, checksum %llu\n", static_cast<unsigned long long>(tokens),
+                static_cast<unsigned long long>(sum));
+    return 0;
+}
