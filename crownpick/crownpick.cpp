@@ -9,6 +9,7 @@
 // Cost: constant time and memory.
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +22,14 @@ namespace {
 constexpr const char* kInput = "kings.in";
 constexpr const char* kOutput = "kings.out";
 
-[[noreturn]] void fail(const char* file, const std::string& what) {
-    std::fprintf(stderr, "crownpick: %s: %s\n", file, what.c_str());
+// Writes "crownpick: FILE: message" as one line on standard error and exits with status 1.
+[[noreturn, gnu::format(printf, 2, 3)]] void fail(const char* file, const char* format, ...) {
+    char message[256];
+    std::va_list args;
+    va_start(args, format);
+    std::vsnprintf(message, sizeof message, format, args);
+    va_end(args);
+    std::fprintf(stderr, "crownpick: %s: %s\n", file, message);
     std::exit(1);
 }
 
@@ -38,7 +45,7 @@ class Input {
             len_ = std::fread(buf_, 1, sizeof buf_, file_);
             if (len_ == 0) {
                 if (std::ferror(file_))
-                    fail(kInput, std::string("cannot read: ") + std::strerror(errno));
+                    fail(kInput, "cannot read: %s", std::strerror(errno));
                 return EOF;
             }
         }
@@ -63,53 +70,68 @@ bool is_digit(int c) {
 // Longest stretch of input text quoted in a message.
 constexpr size_t kShown = 32;
 
-// `text` as it goes into a message: bytes outside printable ASCII as \xHH, cut after kShown.
-std::string shown(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size() && i < kShown; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
+// The start of a bad item as it goes into a message: bytes outside printable ASCII as \xHH,
+// cut after kShown bytes.
+class Shown {
+  public:
+    void add(int c) {
+        if (len_ <= kShown)
+            bytes_[len_++] = static_cast<unsigned char>(c);
     }
-    if (text.size() > kShown)
-        out += "...";
-    return out;
-}
+    bool full() const { return len_ > kShown; }
+    const char* text() {
+        static const char hex[] = "0123456789abcdef";
+        char* out = text_;
+        for (size_t i = 0; i < len_ && i < kShown; ++i) {
+            const unsigned char c = bytes_[i];
+            if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
+                *out++ = '\\';
+                *out++ = 'x';
+                *out++ = hex[c >> 4];
+                *out++ = hex[c & 15];
+            } else {
+                *out++ = static_cast<char>(c);
+            }
+        }
+        if (len_ > kShown)
+            out = std::strcpy(out, "...") + 3;
+        *out = '\0';
+        return text_;
+    }
+
+  private:
+    unsigned char bytes_[kShown + 1];
+    size_t len_ = 0;
+    char text_[4 * kShown + 4];
+};
 
 // Reads a 32-bit integer the way "%d" does, or reports what stands in its place.
-int32_t read_int(Input& in, const std::string& item) {
+int32_t read_int(Input& in, const char* item) {
     int c = in.peek();
     while (c != EOF && is_space(c)) {
         in.next();
         c = in.peek();
     }
     if (c == EOF)
-        fail(kInput, item + ": expected an integer, found the end of the input");
-    std::string text;  // what was read, for a message
+        fail(kInput, "%s: expected an integer, found the end of the input", item);
+    Shown seen;
     const bool negative = c == '-';
     if (c == '+' || c == '-') {
-        text += static_cast<char>(c);
+        seen.add(c);
         in.next();
         c = in.peek();
     }
     if (c == EOF || !is_digit(c)) {
-        while (c != EOF && !is_space(c) && text.size() <= kShown) {
-            text += static_cast<char>(c);
+        while (c != EOF && !is_space(c) && !seen.full()) {
+            seen.add(c);
             in.next();
             c = in.peek();
         }
-        fail(kInput, item + ": expected an integer, found \"" + shown(text) + "\"");
+        fail(kInput, "%s: expected an integer, found \"%s\"", item, seen.text());
     }
     int64_t magnitude = 0;  // stops growing once past 2^31, which no 32-bit value reaches
     while (c != EOF && is_digit(c)) {
-        if (text.size() <= kShown)
-            text += static_cast<char>(c);
+        seen.add(c);
         if (magnitude <= (int64_t{1} << 31))
             magnitude = magnitude * 10 + (c - '0');
         in.next();
@@ -117,7 +139,7 @@ int32_t read_int(Input& in, const std::string& item) {
     }
     const int64_t value = negative ? -magnitude : magnitude;
     if (value < INT32_MIN || value > INT32_MAX)
-        fail(kInput, item + ": " + shown(text) + " does not fit in 32 bits");
+        fail(kInput, "%s: %s does not fit in 32 bits", item, seen.text());
     return static_cast<int32_t>(value);
 }
 
@@ -126,20 +148,25 @@ int32_t read_int(Input& in, const std::string& item) {
 int main() {
     std::FILE* input = std::fopen(kInput, "r");
     if (input == nullptr)
-        fail(kInput, std::string("cannot open: ") + std::strerror(errno));
+        fail(kInput, "cannot open: %s", std::strerror(errno));
     std::FILE* output = std::fopen(kOutput, "w");
     if (output == nullptr)
-        fail(kOutput, std::string("cannot create: ") + std::strerror(errno));
+        fail(kOutput, "cannot create: %s", std::strerror(errno));
 
     const char* const names[3] = {"Joffrey", "Robb", "Stannis"};
 
     Input in(input);
     int32_t first[3];
     int32_t second[3];
-    for (int i = 0; i < 3; ++i)
-        first[i] = read_int(in, "value " + std::to_string(i + 1));
-    for (int i = 0; i < 3; ++i)
-        second[i] = read_int(in, "value " + std::to_string(i + 4));
+    char item[16];  // values are counted from 1 across both rows
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(item, sizeof item, "value %d", i + 1);
+        first[i] = read_int(in, item);
+    }
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(item, sizeof item, "value %d", i + 4);
+        second[i] = read_int(in, item);
+    }
 
     int64_t best = 0;
     for (int i = 0; i < 3; ++i)
@@ -160,7 +187,7 @@ int main() {
         std::fwrite(line.data(), 1, line.size(), output) == line.size() && std::fflush(output) == 0;
     const int error = errno;
     if (std::fclose(output) != 0 || !written)
-        fail(kOutput, std::string("cannot write: ") + std::strerror(written ? errno : error));
+        fail(kOutput, "cannot write: %s", std::strerror(written ? errno : error));
     std::fclose(input);
     return 0;
 }
