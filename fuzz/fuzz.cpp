@@ -1,0 +1,969 @@
+// Feeds the eight programs malformed and odd inputs, one fresh directory per
+// run, and checks each run against the bad-input policy: either exit 0, an
+// empty standard error and the answer the reference gives, or exit 1, one
+// line "PROGRAM: FILE: ..." and nothing false in the output file. Never a
+// sanitizer report, a signal or a hang.
+//
+//   fuzz --program NAME --count N [--seed S]     bounded, deterministic run
+//   fuzz --all --seconds S [--jobs J]            long run, every program
+//   fuzz --program NAME --replay FILE...         judge saved inputs
+//
+// Input i of a program is a pure function of (seed, program, i), so a run with
+// the same seed and count tries the same inputs whatever --jobs is.
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "models.h"
+
+extern char** environ;
+
+namespace fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    std::vector<std::string> programs;
+    long long count = -1;  // inputs per program; -1: until the time is up
+    double seconds = 0;    // per program; 0: no time limit
+    std::uint64_t seed = 1;
+    unsigned jobs = 1;
+    double timeout = 20;  // seconds per run
+    std::string bin_dir = FUZZ_BIN_DIR;
+    std::string examples_dir = FUZZ_EXAMPLES_DIR;
+    std::string regressions_dir = FUZZ_REGRESSIONS_DIR;
+    std::string save_dir = "fuzz-failures";
+    std::vector<std::string> replay;
+    bool minimize = true;
+};
+
+// ---- running one program -------------------------------------------------------
+
+struct Outcome {
+    int status = 0;  // exit status, or 128 + signal
+    bool timed_out = false;
+    std::string error;
+    std::string stdout_text;
+    std::optional<std::string> output;
+};
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spill(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+// The environment of the child: ours, with sanitizer reports that cannot pass
+// for the programs' own exit status 1.
+const std::vector<char*>& child_environment() {
+    static std::vector<std::string> owned;
+    static std::vector<char*> env;
+    if (env.empty()) {
+        bool asan = false, ubsan = false;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            asan = asan || entry.rfind("ASAN_OPTIONS=", 0) == 0;
+            ubsan = ubsan || entry.rfind("UBSAN_OPTIONS=", 0) == 0;
+            owned.push_back(entry);
+        }
+        if (!asan)
+            owned.push_back("ASAN_OPTIONS=exitcode=66");
+        if (!ubsan)
+            owned.push_back("UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=66");
+        for (auto& entry : owned)
+            env.push_back(entry.data());
+        env.push_back(nullptr);
+    }
+    return env;
+}
+
+class TempDir {
+  public:
+    TempDir() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("mkdtemp: " + std::string(std::strerror(errno)));
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+// Runs `program` in `dir` with no arguments, standard input from /dev/null,
+// standard output and error into files beside `dir`.
+Outcome run_in(const std::string& program, const fs::path& dir, const std::string& output_name,
+               double timeout) {
+    const std::string out_file = dir.string() + ".stdout";
+    const std::string err_file = dir.string() + ".stderr";
+    const char* argv[] = {program.c_str(), nullptr};
+    char* const* envp = child_environment().data();
+    const pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
+    if (pid == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+            dup2(err, 2) < 0 || chdir(dir.c_str()) != 0)
+            _exit(125);
+        // A runaway writer stops at 64 MiB with SIGXFSZ instead of filling the disk.
+        struct rlimit size = {64 << 20, 64 << 20};
+        setrlimit(RLIMIT_FSIZE, &size);
+        struct rlimit core = {0, 0};
+        setrlimit(RLIMIT_CORE, &core);
+        execve(program.c_str(), const_cast<char* const*>(argv), envp);
+        _exit(127);
+    }
+    const auto deadline = Clock::now() + std::chrono::duration<double>(timeout);
+    Outcome outcome;
+    int wstatus = 0;
+    auto nap = std::chrono::microseconds(50);
+    for (;;) {
+        const pid_t done = waitpid(pid, &wstatus, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            throw std::runtime_error("waitpid: " + std::string(std::strerror(errno)));
+        if (Clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            outcome.timed_out = true;
+            break;
+        }
+        std::this_thread::sleep_for(nap);
+        nap = std::min(nap * 2, std::chrono::microseconds(2000));
+    }
+    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    outcome.error = slurp(err_file);
+    outcome.stdout_text = slurp(out_file);
+    std::error_code ignored;
+    fs::remove(out_file, ignored);
+    fs::remove(err_file, ignored);
+    const fs::path output = dir / output_name;
+    if (fs::is_regular_file(output))
+        outcome.output = slurp(output);
+    return outcome;
+}
+
+// ---- judging one run -------------------------------------------------------------
+
+std::string escaped(const std::string& bytes, std::size_t limit = 400) {
+    std::ostringstream os;
+    os << '"';
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (shown >= limit) {
+            os << "\"... (" << bytes.size() << " bytes in all)";
+            return os.str();
+        }
+        // A long run of one byte is shown as a count.
+        std::size_t run = 1;
+        while (i + run < bytes.size() && bytes[i + run] == bytes[i])
+            ++run;
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        std::string one;
+        if (c == '\n') {
+            one = "\\n";
+        } else if (c == '"' || c == '\\') {
+            one = std::string("\\") + static_cast<char>(c);
+        } else if (c < 32 || c >= 127) {
+            static const char digits[] = "0123456789abcdef";
+            one = std::string("\\x") + digits[c >> 4] + digits[c & 15];
+        } else {
+            one = std::string(1, static_cast<char>(c));
+        }
+        if (run >= 16) {
+            os << "\" " << run << " x " << '"' << one << "\" \"";
+            i += run - 1;
+            shown += 12;
+        } else {
+            os << one;
+            ++shown;
+        }
+    }
+    os << '"';
+    return os.str();
+}
+
+std::string describe(const Outcome& o) {
+    std::ostringstream os;
+    if (o.timed_out) {
+        os << "killed after the time limit";
+    } else if (o.status > 128) {
+        os << "killed by signal " << o.status - 128 << " (" << strsignal(o.status - 128) << ")";
+    } else {
+        os << "exit status " << o.status;
+    }
+    os << ", stderr " << escaped(o.error, 600) << ", output "
+       << (o.output ? escaped(*o.output, 200) : std::string("none"));
+    if (!o.stdout_text.empty())
+        os << ", stdout " << escaped(o.stdout_text, 200);
+    return os.str();
+}
+
+// A short class of the fault, used to tell faults apart and to keep a shrunk
+// input showing the same one; empty when the run is sound.
+struct Finding {
+    std::string kind;
+    std::string detail;
+};
+
+bool one_line(const std::string& text) {
+    return !text.empty() && text.find('\n') == text.size() - 1;
+}
+
+Finding judge(const Model& m, const std::string& input, const Outcome& o) {
+    if (o.timed_out)
+        return {"hang", "no exit within the time limit"};
+    if (o.error.find("Sanitizer") != std::string::npos ||
+        o.error.find("runtime error:") != std::string::npos || o.status == 66) {
+        const auto line = o.error.find("SUMMARY:");
+        std::string summary = line == std::string::npos
+                                  ? std::string("sanitizer report")
+                                  : o.error.substr(line, o.error.find('\n', line) - line);
+        return {"sanitizer", summary};
+    }
+    if (o.status > 128)
+        return {"signal", "killed by signal " + std::to_string(o.status - 128)};
+    if (!o.stdout_text.empty())
+        return {"stdout", "wrote to standard output"};
+    const Verdict v = m.reference(input);
+    if (o.status == 0) {
+        if (!o.error.empty())
+            return {"stderr-on-success", "exit 0 with text on standard error"};
+        if (!o.output)
+            return {"no-output", "exit 0 without an output file"};
+        if (!m.form(*o.output))
+            return {"form", "the output is not of the form the program writes"};
+        if (v.kind == Verdict::Error && !v.error_ok)
+            return {"accepted-bad-input",
+                    "answered an input the reference rejects (" + v.why + ")"};
+        if (*o.output != v.output &&
+            std::find(v.also.begin(), v.also.end(), *o.output) == v.also.end())
+            return {"wrong-answer", "the reference answers " + escaped(v.output, 200)};
+        return {};
+    }
+    if (o.status == 1) {
+        const std::string prefix = m.name + ": " + m.input + ": ";
+        if (!one_line(o.error) || o.error.compare(0, prefix.size(), prefix) != 0 ||
+            o.error.size() == prefix.size() + 1)
+            return {"message", "exit 1 without one line \"" + prefix + "...\" on standard error"};
+        if (v.kind == Verdict::Answer && !v.error_ok)
+            return {"rejected-good-input", "the reference answers " + escaped(v.output, 200)};
+        const std::string written = o.output.value_or("");
+        if (m.answers_as_it_reads) {
+            if (!m.form(written))
+                return {"false-output", "the output file is not of the program's form"};
+            if (written != v.output) {
+                const bool prefix_of = v.output.compare(0, written.size(), written) == 0;
+                return {prefix_of ? "lost-answers" : "false-output",
+                        "the answers before the bad item are " + escaped(v.output, 200)};
+            }
+        } else if (!written.empty()) {
+            return {"false-output", "exit 1 with text in the output file"};
+        }
+        return {};
+    }
+    return {"exit-status", "exit status " + std::to_string(o.status)};
+}
+
+// ---- making inputs ------------------------------------------------------------------
+
+std::uint64_t mix(std::uint64_t x) {
+    x += 0x9e3779b97f4a7c15ULL;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+std::uint64_t name_hash(const std::string& s) {
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : s)
+        h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+std::size_t below(Rng& rng, std::size_t n) {
+    return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+}
+
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The input as tokens and the whitespace around them: seps[i] stands before
+// toks[i], and seps[toks.size()] after the last one.
+struct Pieces {
+    std::vector<std::string> toks, seps;
+
+    explicit Pieces(const std::string& s) {
+        std::size_t i = 0;
+        for (;;) {
+            const std::size_t from = i;
+            while (i < s.size() && is_space(s[i]))
+                ++i;
+            seps.push_back(s.substr(from, i - from));
+            if (i == s.size())
+                break;
+            const std::size_t start = i;
+            while (i < s.size() && !is_space(s[i]))
+                ++i;
+            toks.push_back(s.substr(start, i - start));
+        }
+    }
+
+    std::string join() const {
+        std::string s;
+        for (std::size_t i = 0; i < toks.size(); ++i)
+            s += seps[i] + toks[i];
+        return s + seps.back();
+    }
+};
+
+std::string random_space(Rng& rng) {
+    static const std::vector<std::string> spaces = {" ",  "\n", "\t", "\r\n",        "\f",
+                                                    "\v", "\r", "  ", " \n\t\v\f\r "};
+    return spaces[below(rng, spaces.size())];
+}
+
+bool integer_token(const std::string& t) {
+    std::size_t p = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+    if (p >= t.size())
+        return false;
+    for (std::size_t i = p; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9')
+            return false;
+    return t.size() - p <= 18;
+}
+
+std::string scaled(Rng& rng, long long v) {
+    switch (below(rng, 14)) {
+        case 0:
+            return std::to_string(v * 2);
+        case 1:
+            return std::to_string(v * 10);
+        case 2:
+            return std::to_string(v * 1000 + 7);
+        case 3:
+            return std::to_string(v / 2);
+        case 4:
+            return std::to_string(v - 1);
+        case 5:
+            return std::to_string(v + 1);
+        case 6:
+            return std::to_string(-v);
+        case 7:
+            return "0";
+        case 8:
+            return "2147483647";
+        case 9:
+            return "-2147483648";
+        case 10:
+            return std::to_string(v + 4294967296LL);
+        case 11:
+            return std::to_string(v + 100);
+        case 12:
+            return "+" + std::to_string(v);
+        default:
+            return std::to_string(v + static_cast<long long>(below(rng, 5)));
+    }
+}
+
+class Maker {
+  public:
+    Maker(const Model& m, std::vector<std::string> seeds) : m_(m), seeds_(std::move(seeds)) {
+        vocab_ = common_vocabulary();
+        vocab_.insert(vocab_.end(), m.vocabulary.begin(), m.vocabulary.end());
+        // Every cut of every short seed, tried first.
+        for (const auto& s : seeds_) {
+            fixed_.push_back(s);
+            if (s.size() <= 300) {
+                for (std::size_t cut = 0; cut < s.size(); ++cut)
+                    fixed_.push_back(s.substr(0, cut));
+            }
+        }
+    }
+
+    std::size_t fixed_count() const { return fixed_.size(); }
+
+    std::string make(std::uint64_t seed, std::uint64_t index) const {
+        if (index < fixed_.size())
+            return fixed_[index];
+        Rng rng(mix(seed ^ mix(name_hash(m_.name) ^ mix(index))));
+        std::string s;
+        const std::size_t choice = below(rng, 10);
+        if (choice < 4) {
+            s = m_.generate(rng);
+            if (below(rng, 4) == 0)
+                return s;  // a valid case as it is
+        } else if (choice < 5) {
+            // Random tokens from the vocabulary.
+            const std::size_t n = 1 + below(rng, 12);
+            for (std::size_t i = 0; i < n; ++i)
+                s += random_space(rng) + pick(rng, vocab_);
+        } else {
+            s = seeds_[below(rng, seeds_.size())];
+        }
+        const std::size_t rounds = 1 + below(rng, 4);
+        for (std::size_t r = 0; r < rounds; ++r)
+            s = mutate(rng, s);
+        return s;
+    }
+
+  private:
+    template <class T>
+    const T& pick(Rng& rng, const std::vector<T>& v) const {
+        return v[below(rng, v.size())];
+    }
+
+    std::string mutate(Rng& rng, const std::string& s) const {
+        Pieces p(s);
+        const std::size_t nt = p.toks.size();
+        switch (below(rng, 16)) {
+            case 0:  // truncate
+                return s.substr(0, below(rng, s.size() + 1));
+            case 1:  // replace a token
+                if (nt == 0)
+                    break;
+                p.toks[below(rng, nt)] = pick(rng, vocab_);
+                return p.join();
+            case 2: {  // insert a token
+                const std::size_t at = below(rng, nt + 1);
+                p.toks.insert(p.toks.begin() + static_cast<std::ptrdiff_t>(at), pick(rng, vocab_));
+                p.seps.insert(p.seps.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                              random_space(rng));
+                if (p.seps[at].empty())
+                    p.seps[at] = " ";
+                return p.join();
+            }
+            case 3:  // delete a token
+                if (nt == 0)
+                    break;
+                {
+                    const std::size_t at = below(rng, nt);
+                    p.toks.erase(p.toks.begin() + static_cast<std::ptrdiff_t>(at));
+                    p.seps.erase(p.seps.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+                }
+                return p.join();
+            case 4: {  // splice a token of this or another seed
+                if (nt == 0)
+                    break;
+                Pieces other(seeds_[below(rng, seeds_.size())]);
+                if (other.toks.empty())
+                    break;
+                p.toks[below(rng, nt)] = pick(rng, other.toks);
+                return p.join();
+            }
+            case 5:
+            case 6: {  // scale a count or a value
+                std::vector<std::size_t> ints;
+                for (std::size_t i = 0; i < nt; ++i)
+                    if (integer_token(p.toks[i]))
+                        ints.push_back(i);
+                if (ints.empty())
+                    break;
+                const std::size_t at = ints[below(rng, ints.size())];
+                // The first integer is usually a count: favour it.
+                const std::size_t i = below(rng, 3) == 0 ? ints[0] : at;
+                p.toks[i] = scaled(rng, std::stoll(p.toks[i]));
+                return p.join();
+            }
+            case 7: {  // a non-digit inside a number
+                if (nt == 0)
+                    break;
+                std::string& t = p.toks[below(rng, nt)];
+                static const std::string odd =
+                    std::string("x.-+:e\xff\x80", 8) + std::string(1, '\0');
+                t.insert(below(rng, t.size() + 1), 1, odd[below(rng, odd.size())]);
+                return p.join();
+            }
+            case 8: {  // change or drop the whitespace between tokens
+                const std::size_t at = below(rng, p.seps.size());
+                p.seps[at] = below(rng, 3) == 0 ? std::string() : random_space(rng);
+                return p.join();
+            }
+            case 9: {  // a sign in front of a token
+                if (nt == 0)
+                    break;
+                static const std::vector<std::string> signs = {"+", "-", "+-", "--", "++", "-+"};
+                std::string& t = p.toks[below(rng, nt)];
+                t = pick(rng, signs) + t;
+                return p.join();
+            }
+            case 10: {  // overwrite a byte
+                if (s.empty())
+                    break;
+                std::string t = s;
+                static const std::string bytes = std::string("\0\x80\xff:\r\t\f\v 9-+", 13);
+                t[below(rng, t.size())] = below(rng, 2) ? bytes[below(rng, bytes.size())]
+                                                        : static_cast<char>(below(rng, 256));
+                return t;
+            }
+            case 11:
+            case 12: {  // repeat or drop lines
+                std::vector<std::string> lines;
+                std::size_t from = 0;
+                while (from <= s.size()) {
+                    const std::size_t nl = s.find('\n', from);
+                    if (nl == std::string::npos) {
+                        lines.push_back(s.substr(from));
+                        break;
+                    }
+                    lines.push_back(s.substr(from, nl - from + 1));
+                    from = nl + 1;
+                }
+                const std::size_t at = below(rng, lines.size());
+                if (below(rng, 2)) {
+                    const std::size_t times =
+                        below(rng, 3) == 0 ? 1 + below(rng, 200) : 1 + below(rng, 3);
+                    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), times, lines[at]);
+                } else {
+                    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+                }
+                std::string t;
+                for (const auto& l : lines)
+                    t += l;
+                return t;
+            }
+            case 13: {  // a very long token
+                static const std::vector<std::string> longs = {
+                    std::string(100000, '9'),      std::string(100000, 'q'),
+                    std::string(99999, '0') + "1", "+" + std::string(99999, '0') + "2",
+                    std::string(5009, 'z'),        std::string(5010, 'z'),
+                    std::string(100000, '\xff')};
+                const std::string& l = pick(rng, longs);
+                if (nt > 0 && below(rng, 2)) {
+                    p.toks[below(rng, nt)] = l;
+                    return p.join();
+                }
+                return s + random_space(rng) + l;
+            }
+            case 14:  // something after the end
+                return s + random_space(rng) + pick(rng, vocab_) + (below(rng, 2) ? "\n" : "");
+            default: {  // replace a whitespace run with a NUL or a high byte
+                if (p.seps.size() < 2)
+                    break;
+                static const std::vector<std::string> glue = {std::string(1, '\0'), "\x80", "\xff",
+                                                              ":"};
+                p.seps[1 + below(rng, p.seps.size() - 1)] = pick(rng, glue);
+                return p.join();
+            }
+        }
+        return s + random_space(rng) + pick(rng, vocab_);
+    }
+
+    const Model& m_;
+    std::vector<std::string> seeds_;
+    std::vector<std::string> vocab_;
+    std::vector<std::string> fixed_;
+};
+
+// ---- one program's campaign ----------------------------------------------------------
+
+struct Stats {
+    std::atomic<long long> tried{0}, answered{0}, rejected{0};
+    std::mutex lock;
+    std::map<std::string, long long> findings;  // kind -> count
+    long long saved = 0;
+    bool stop = false;
+};
+
+std::mutex print_lock;
+
+void say(const std::string& text) {
+    std::lock_guard<std::mutex> guard(print_lock);
+    std::cout << text << std::flush;
+}
+
+class Campaign {
+  public:
+    Campaign(const Model& m, const Options& opt) : m_(m), opt_(opt), maker_(m, load_seeds(m, opt)) {
+        program_ = opt.bin_dir + "/" + m.name;
+    }
+
+    const Model& model() const { return m_; }
+    Stats& stats() { return stats_; }
+
+    Outcome run(const std::string& input) const {
+        TempDir dir;
+        spill(dir.path() / m_.input, input);
+        return run_in(program_, dir.path(), m_.output, opt_.timeout);
+    }
+
+    // The runs made once: no input file, an output name taken by a directory,
+    // an input name taken by a directory; then every saved regression input.
+    bool special_cases() {
+        bool ok = true;
+        if (!fs::exists(program_)) {
+            report_plain("cannot run " + program_ + ": no such file");
+            return false;
+        }
+        {
+            TempDir dir;
+            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout);
+            const std::string want =
+                m_.name + ": " + m_.input + ": cannot open: No such file or directory\n";
+            if (o.status != 1 || o.error != want || o.output || !o.stdout_text.empty()) {
+                report_plain("no input file: expected exit 1, " + escaped(want) +
+                             " and no output file; got " + describe(o));
+                ok = false;
+            }
+        }
+        {
+            TempDir dir;
+            spill(dir.path() / m_.input, m_.seeds.front());
+            fs::create_directory(dir.path() / m_.output);
+            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout);
+            const std::string want =
+                m_.name + ": " + m_.output + ": cannot create: Is a directory\n";
+            if (o.status != 1 || o.error != want || !o.stdout_text.empty()) {
+                report_plain("output name is a directory: expected exit 1 and " + escaped(want) +
+                             "; got " + describe(o));
+                ok = false;
+            }
+        }
+        {
+            // Reading a directory fails at the first read: an error, never an
+            // answer made from an empty input.
+            TempDir dir;
+            fs::create_directory(dir.path() / m_.input);
+            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout);
+            const std::string prefix = m_.name + ": " + m_.input + ": ";
+            if (o.status != 1 || !one_line(o.error) ||
+                o.error.compare(0, prefix.size(), prefix) != 0 || !o.output.value_or("").empty() ||
+                !o.stdout_text.empty()) {
+                report_plain("input name is a directory: expected exit 1 and one line " +
+                             escaped(prefix) + "...; got " + describe(o));
+                ok = false;
+            }
+        }
+        const fs::path regressions = fs::path(opt_.regressions_dir) / m_.name;
+        if (fs::is_directory(regressions)) {
+            std::vector<fs::path> files;
+            for (const auto& e : fs::directory_iterator(regressions))
+                if (e.is_regular_file())
+                    files.push_back(e.path());
+            std::sort(files.begin(), files.end());
+            for (const auto& f : files)
+                ok = check(slurp(f), "regression " + f.filename().string()) && ok;
+        }
+        return ok;
+    }
+
+    // Judges one input; on a fault reports it, shrinks it and saves both.
+    bool check(const std::string& input, const std::string& label) {
+        const Outcome o = run(input);
+        ++stats_.tried;
+        ++(o.status == 0 ? stats_.answered : stats_.rejected);
+        const Finding f = judge(m_, input, o);
+        if (f.kind.empty())
+            return true;
+        bool fresh = false;
+        {
+            std::lock_guard<std::mutex> guard(stats_.lock);
+            fresh = stats_.findings[f.kind]++ < 3;
+            if (fresh)
+                ++stats_.saved;
+            if (stats_.saved >= 12)
+                stats_.stop = true;
+        }
+        if (!fresh)
+            return false;
+        const std::string base = save(input, label);
+        std::ostringstream os;
+        os << "FAIL " << m_.name << " (" << label << "): " << f.kind << ": " << f.detail << "\n"
+           << "  input  " << escaped(input) << "\n"
+           << "  got    " << describe(o) << "\n"
+           << "  saved  " << base << ".in\n";
+        if (opt_.minimize && input.size() > 1) {
+            const std::string small = shrink(input, f.kind);
+            if (small.size() < input.size()) {
+                spill(base + ".min.in", small);
+                os << "  shrunk " << escaped(small) << " -> " << describe(run(small)) << "\n"
+                   << "  saved  " << base << ".min.in\n";
+            }
+        }
+        say(os.str());
+        return false;
+    }
+
+    void fuzz(std::uint64_t index) {
+        check(maker_.make(opt_.seed, index),
+              "input " + std::to_string(index) + ", seed " + std::to_string(opt_.seed));
+    }
+
+    std::size_t fixed_count() const { return maker_.fixed_count(); }
+
+  private:
+    static std::vector<std::string> load_seeds(const Model& m, const Options& opt) {
+        std::vector<std::string> seeds;
+        const fs::path example = fs::path(opt.examples_dir) / m.name / m.input;
+        if (fs::is_regular_file(example))
+            seeds.push_back(slurp(example));
+        seeds.insert(seeds.end(), m.seeds.begin(), m.seeds.end());
+        return seeds;
+    }
+
+    void report_plain(const std::string& what) {
+        {
+            std::lock_guard<std::mutex> guard(stats_.lock);
+            ++stats_.findings["special"];
+        }
+        say("FAIL " + m_.name + ": " + what + "\n");
+    }
+
+    std::string save(const std::string& input, const std::string& label) {
+        fs::create_directories(opt_.save_dir);
+        std::string tag;
+        for (char c : label)
+            tag += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+        const std::string base = (fs::path(opt_.save_dir) / (m_.name + "-" + tag)).string();
+        spill(base + ".in", input);
+        return base;
+    }
+
+    // Cuts chunks out of the input while the same kind of fault remains.
+    std::string shrink(std::string input, const std::string& kind) {
+        const auto until = Clock::now() + std::chrono::seconds(60);
+        int runs = 0;
+        auto same = [&](const std::string& candidate) {
+            ++runs;
+            return judge(m_, candidate, run(candidate)).kind == kind;
+        };
+        for (std::size_t chunk = std::max<std::size_t>(1, input.size() / 2); chunk >= 1;
+             chunk /= 2) {
+            bool progress = true;
+            while (progress && runs < 600 && Clock::now() < until) {
+                progress = false;
+                for (std::size_t at = 0; at < input.size() && runs < 600 && Clock::now() < until;) {
+                    std::string candidate = input;
+                    candidate.erase(at, chunk);
+                    if (same(candidate)) {
+                        input = std::move(candidate);
+                        progress = true;
+                    } else {
+                        at += chunk;
+                    }
+                }
+            }
+            if (chunk == 1)
+                break;
+        }
+        return input;
+    }
+
+    const Model& m_;
+    const Options& opt_;
+    Maker maker_;
+    std::string program_;
+    Stats stats_;
+};
+
+// Fuzzes one program with `workers` processes at a time until the count or
+// the time is used up.
+void campaign(Campaign& c, const Options& opt, unsigned workers) {
+    const auto start = Clock::now();
+    const bool special_ok = c.special_cases();
+    if (!special_ok && !fs::exists(opt.bin_dir + "/" + c.model().name))
+        return;
+    std::atomic<std::uint64_t> next{0};
+    auto work = [&] {
+        for (;;) {
+            if (c.stats().stop)
+                return;
+            if (opt.seconds > 0 &&
+                Clock::now() - start > std::chrono::duration<double>(opt.seconds))
+                return;
+            const std::uint64_t i = next++;
+            if (opt.count >= 0 && i >= static_cast<std::uint64_t>(opt.count))
+                return;
+            c.fuzz(i);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < workers; ++w)
+        pool.emplace_back(work);
+    for (auto& t : pool)
+        t.join();
+}
+
+std::string summary(Campaign& c, double seconds) {
+    Stats& s = c.stats();
+    std::ostringstream os;
+    long long faults = 0;
+    for (const auto& [kind, n] : s.findings)
+        faults += n;
+    os << c.model().name << ": " << s.tried << " inputs in " << static_cast<long long>(seconds)
+       << " s (" << s.answered << " answered, " << s.rejected << " rejected), ";
+    if (faults == 0) {
+        os << "no faults";
+    } else {
+        os << faults << " faulty runs:";
+        for (const auto& [kind, n] : s.findings)
+            os << " " << kind << " " << n;
+    }
+    return os.str();
+}
+
+[[noreturn]] void usage(const std::string& why) {
+    std::cerr << "fuzz: " << why << "\n"
+              << "usage: fuzz (--all | --program NAME...) [--count N] [--seconds S] [--seed S]\n"
+              << "            [--jobs J] [--timeout S] [--bin DIR] [--examples DIR]\n"
+              << "            [--save DIR] [--no-minimize] [--replay FILE...]\n";
+    std::exit(2);
+}
+
+Options parse(int argc, char** argv) {
+    Options opt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                usage(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--all") {
+            for (const auto& m : models())
+                opt.programs.push_back(m.name);
+        } else if (a == "--program") {
+            opt.programs.push_back(value());
+        } else if (a == "--count") {
+            opt.count = std::stoll(value());
+        } else if (a == "--seconds") {
+            opt.seconds = std::stod(value());
+        } else if (a == "--seed") {
+            opt.seed = std::stoull(value());
+        } else if (a == "--jobs") {
+            opt.jobs = static_cast<unsigned>(std::max(1, std::stoi(value())));
+        } else if (a == "--timeout") {
+            opt.timeout = std::stod(value());
+        } else if (a == "--bin") {
+            opt.bin_dir = value();
+        } else if (a == "--examples") {
+            opt.examples_dir = value();
+        } else if (a == "--regressions") {
+            opt.regressions_dir = value();
+        } else if (a == "--save") {
+            opt.save_dir = value();
+        } else if (a == "--no-minimize") {
+            opt.minimize = false;
+        } else if (a == "--replay") {
+            while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
+                opt.replay.push_back(argv[++i]);
+        } else {
+            usage("unknown argument " + a);
+        }
+    }
+    if (opt.programs.empty())
+        usage("name a program or --all");
+    for (const auto& p : opt.programs)
+        if (!find_model(p))
+            usage("no program " + p);
+    if (opt.replay.empty() && opt.count < 0 && opt.seconds <= 0)
+        usage("give --count or --seconds");
+    return opt;
+}
+
+int replay(const Options& opt) {
+    const Model& m = *find_model(opt.programs.front());
+    Campaign c(m, opt);
+    int bad = 0;
+    for (const auto& file : opt.replay) {
+        const std::string input = slurp(file);
+        const Outcome o = c.run(input);
+        const Finding f = judge(m, input, o);
+        std::cout << file << ": " << (f.kind.empty() ? "ok" : "FAIL " + f.kind + ": " + f.detail)
+                  << "\n  " << describe(o) << "\n";
+        bad += !f.kind.empty();
+    }
+    return bad ? 1 : 0;
+}
+
+int run_all(const Options& opt) {
+    std::vector<std::unique_ptr<Campaign>> campaigns;
+    for (const auto& p : opt.programs)
+        campaigns.push_back(std::make_unique<Campaign>(*find_model(p), opt));
+    // With fewer programs than jobs each program gets several workers;
+    // otherwise the programs take turns, `jobs` of them at a time.
+    const unsigned per = std::max(1u, opt.jobs / static_cast<unsigned>(campaigns.size()));
+    const unsigned at_once = std::max(1u, opt.jobs / per);
+    std::atomic<std::size_t> next{0};
+    std::vector<double> took(campaigns.size());
+    auto lane = [&] {
+        for (std::size_t i; (i = next++) < campaigns.size();) {
+            const auto start = Clock::now();
+            campaign(*campaigns[i], opt, per);
+            took[i] = std::chrono::duration<double>(Clock::now() - start).count();
+            say(summary(*campaigns[i], took[i]) + "\n");
+        }
+    };
+    std::vector<std::thread> lanes;
+    for (unsigned l = 0; l < std::min<std::size_t>(at_once, campaigns.size()); ++l)
+        lanes.emplace_back(lane);
+    for (auto& t : lanes)
+        t.join();
+    bool clean = true;
+    if (campaigns.size() > 1)
+        say("---- summary\n");
+    for (std::size_t i = 0; i < campaigns.size(); ++i) {
+        if (campaigns.size() > 1)
+            say(summary(*campaigns[i], took[i]) + "\n");
+        clean = clean && campaigns[i]->stats().findings.empty();
+    }
+    return clean ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace fuzz
+
+int main(int argc, char** argv) {
+    signal(SIGPIPE, SIG_IGN);
+    try {
+        const fuzz::Options opt = fuzz::parse(argc, argv);
+        return opt.replay.empty() ? fuzz::run_all(opt) : fuzz::replay(opt);
+    } catch (const std::exception& e) {
+        std::cerr << "fuzz: " << e.what() << "\n";
+        return 2;
+    }
+}
