@@ -1,1 +1,244 @@
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "e2e.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const e2e::Program palwindow{PROGRAM_PATH, "message.in", "message.out"};
+
+struct Case {
+    const char* what;
+    std::string input;
+    std::string expected;
+};
+
+// Fewest deletions that leave a palindrome: the length minus the longest common subsequence of
+// the window and its reverse.
+int deletions(const std::string& w) {
+    const std::string r(w.rbegin(), w.rend());
+    const std::size_t m = w.size();
+    std::vector<std::vector<int>> lcs(m + 1, std::vector<int>(m + 1, 0));
+    for (std::size_t a = 1; a <= m; ++a)
+        for (std::size_t b = 1; b <= m; ++b)
+            lcs[a][b] = w[a - 1] == r[b - 1] ? lcs[a - 1][b - 1] + 1
+                                             : std::max(lcs[a - 1][b], lcs[a][b - 1]);
+    return static_cast<int>(m) - lcs[m][m];
+}
+
+std::string answer(int first, int last) {
+    return std::to_string(first) + " " + std::to_string(last) + "\n";
+}
+
+// Every window tried, longest first and leftmost first among equals.
+std::string brute_force(int k, const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    for (int length = n; length >= 1; --length)
+        for (int first = 0; first + length <= n; ++first)
+            if (deletions(word.substr(static_cast<std::size_t>(first),
+                                      static_cast<std::size_t>(length))) <= k)
+                return answer(first + 1, first + length);
+    return answer(0, 0);
+}
+
+// The same answer for long words: the table by window length, three lengths at a time.
+std::string by_length(int k, const std::string& word) {
+    const int n = static_cast<int>(word.size());
+    std::vector<int> two(static_cast<std::size_t>(n) + 1, 0);  // length L - 2 (0 for L = 2)
+    std::vector<int> one(static_cast<std::size_t>(n), 0);      // length L - 1
+    std::vector<int> cur(static_cast<std::size_t>(n), 0);
+    std::pair<int, int> best{-1, -1};
+    if (n > 0 && k >= 0)
+        best = {0, 0};
+    for (int length = 2; length <= n; ++length) {
+        for (int i = 0; i + length <= n; ++i) {
+            const int j = i + length - 1;
+            const auto u = static_cast<std::size_t>(i);
+            int d = std::min(one[u + 1], one[u]) + 1;
+            if (word[u] == word[static_cast<std::size_t>(j)])
+                d = std::min(d, two[u + 1]);
+            cur[u] = d;
+            if (d <= k && best.second - best.first < length - 1)
+                best = {i, j};
+        }
+        two.assign(one.begin(), one.end());
+        two.push_back(0);
+        one.swap(cur);
+    }
+    return answer(best.first + 1, best.second + 1);
+}
+
+TEST(Palwindow, Answers) {
+    const Case cases[] = {
+        {"one deletion makes abca a palindrome", "1\nabca\n", "1 4\n"},
+        {"no deletion: single characters only", "0\nabca\n", "1 1\n"},
+        {"every length-3 window needs 2, leftmost wins", "2\nabcde\n", "1 3\n"},
+        {"case matters", "0 Aa", "1 1\n"},
+        {"empty input", "", "0 0\n"},
+        {"whitespace only", " \t\n\v\f\r ", "0 0\n"},
+        {"a budget and no word", "5", "0 0\n"},
+        {"a budget and whitespace after it", "7 \n\n", "0 0\n"},
+        {"negative budget", "-1 aaaa", "0 0\n"},
+        {"most negative budget", "-2147483648\nabcba", "0 0\n"},
+        {"largest budget takes the whole word", "2147483647 abcdefg", "1 7\n"},
+        {"budget n - 1 takes the whole word", "4 abcde", "1 5\n"},
+        {"budget n - 2 does not", "3 abcde", "1 4\n"},
+        {"palindrome inside the word", "0\nxabacabay\n", "2 8\n"},
+        {"leftmost of two equal palindromes", "0 abaxcdc", "1 3\n"},
+        {"a longer one further right wins", "0 abaxcddc", "5 8\n"},
+        {"even palindrome", "0 xyzzyq", "2 5\n"},
+        {"no equal bytes within distance 2", "0 abcdefab", "1 1\n"},
+        {"one deletion inside", "1 qabxbaq", "1 7\n"},
+        {"leading zeros and a plus sign", "+0001 abca", "1 4\n"},
+        {"minus zero is zero", "-0 aba", "1 3\n"},
+        {"the word starts right after the number", "12x", "1 1\n"},
+        {"bytes of 128 and above", "0 \xe9z\xe9\xc9", "1 3\n"},
+        {"every whitespace byte separates",
+         "\v\f\r1\r\n\tab\xff"
+         "ba\vzzzz",
+         "1 5\n"},
+        {"a zero byte is part of the word", "0 ab\0ba"s, "1 5\n"},
+        {"a zero byte is compared like any byte", "0 \0a\0b"s, "1 3\n"},
+        {"nothing after the word is read", "0 aa 99999999999 x", "1 2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(e2e::Answers(palwindow.run(c.input), c.expected));
+    }
+}
+
+TEST(Palwindow, BadInput) {
+    const std::string letters(45, 'x');
+    const std::string word_5010 = "0 a\0"s + std::string(5008, 'b');
+    const Case cases[] = {
+        {"a letter for the budget", "x abc", "k: expected an integer, found \"x\""},
+        {"a sign alone", "+ abc", "k: expected an integer, found \"+\""},
+        {"a sign at the end", "-", "k: expected an integer, found \"-\""},
+        {"a sign before a letter", "-x1 abc", "k: expected an integer, found \"-x1\""},
+        {"two signs", "+-1 abc", "k: expected an integer, found \"+-1\""},
+        {"odd bytes are escaped", "\"\\\x01\xff a",
+         "k: expected an integer, found "
+         "\"\\\"\\\\\\x01\\xff\""},
+        {"a long token is cut", letters,
+         "k: expected an integer, found \"" + std::string(40, 'x') + "...\""},
+        {"just past 32 bits", "2147483648 a", "k: 2147483648 does not fit in 32 bits"},
+        {"just below 32 bits", "-2147483649 a", "k: -2147483649 does not fit in 32 bits"},
+        {"far past 32 bits", "99999999999 abc", "k: 99999999999 does not fit in 32 bits"},
+        {"a long number is cut", "-" + std::string(45, '0') + "2147483649",
+         "k: \"-" + std::string(39, '0') + "...\" does not fit in 32 bits"},
+        {"a word of 5010 bytes", "3 " + std::string(5010, 'a'),
+         "word: length 5010 is outside 0..5009"},
+        {"the length counts zero bytes", word_5010, "word: length 5010 is outside 0..5009"},
+        {"a very long word", "-1\n" + std::string(3000000, 'z') + "\n",
+         "word: length 3000000 is outside 0..5009"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const e2e::Outcome outcome = palwindow.run(c.input);
+        EXPECT_TRUE(e2e::FailsWith(outcome, "palwindow: message.in: " + c.expected + "\n"));
+        EXPECT_EQ(outcome.output, "");
+    }
+}
+
+TEST(Palwindow, FileFailures) {
+    {
+        e2e::ScratchDir dir;
+        const e2e::Outcome outcome = palwindow.run_in(dir);
+        EXPECT_TRUE(e2e::FailsWith(
+            outcome, "palwindow: message.in: cannot open: No such file or directory\n"));
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "message.out"));
+    }
+    {
+        e2e::ScratchDir dir;
+        dir.write("message.in", "1 abca\n");
+        std::filesystem::create_directory(dir.path() / "message.out");
+        EXPECT_TRUE(e2e::FailsWith(palwindow.run_in(dir),
+                                   "palwindow: message.out: cannot create: Is a directory\n"));
+    }
+    {
+        e2e::ScratchDir dir;
+        dir.write("message.in", "1 abca\n");
+        std::filesystem::create_symlink("/dev/full", dir.path() / "message.out");
+        EXPECT_TRUE(
+            e2e::FailsWith(palwindow.run_in(dir),
+                           "palwindow: message.out: cannot write: No space left on device\n"));
+    }
+    {
+        e2e::ScratchDir dir;
+        std::filesystem::create_directory(dir.path() / "message.in");
+        EXPECT_TRUE(e2e::FailsWith(palwindow.run_in(dir),
+                                   "palwindow: message.in: cannot read: Is a directory\n"));
+    }
+}
+
+// The input is read in 1 MiB blocks: the budget and the word read the same when a block ends
+// inside or between them.
+TEST(Palwindow, TokensAcrossBlockEnds) {
+    constexpr std::size_t block = std::size_t{1} << 20;
+    const std::string input = "-00001\t+3 zabcbay";  // the budget -1 is a sign and zeros
+    const std::string error = "2147483648 a";
+    for (std::size_t shift = 1; shift <= input.size(); ++shift) {
+        SCOPED_TRACE("block ends " + std::to_string(shift) + " bytes into the case");
+        const std::string blank(block - shift, shift % 2 == 0 ? ' ' : '\n');
+        EXPECT_TRUE(e2e::Answers(palwindow.run(blank + input), "0 0\n"));
+        EXPECT_TRUE(e2e::Answers(palwindow.run(blank + input.substr(7)), "1 7\n"));
+        EXPECT_TRUE(e2e::Answers(palwindow.run(blank + "0 " + input.substr(10)), "2 6\n"));
+        if (shift <= error.size()) {
+            EXPECT_TRUE(e2e::FailsWith(palwindow.run(blank + error),
+                                       "palwindow: message.in: k: 2147483648 does not fit in 32 "
+                                       "bits\n"));
+        }
+    }
+}
+
+// Words of the largest length, checked against the table filled by window length.
+TEST(Palwindow, LongestWords) {
+    std::mt19937 rng(5009);
+    std::string abc(5009, 'a');
+    for (char& c : abc)
+        c = static_cast<char>('a' + rng() % 3);
+    std::string lower(5009, 'a');
+    for (char& c : lower)
+        c = static_cast<char>('a' + rng() % 26);
+    const std::pair<int, const std::string*> runs[] = {
+        {0, &abc}, {37, &abc}, {-1, &abc}, {100, &lower}, {2500, &lower}, {5008, &lower}};
+    for (const auto& [k, word] : runs) {
+        SCOPED_TRACE("budget " + std::to_string(k) + ", first byte " + word->substr(0, 1));
+        const std::string expected = by_length(k, *word);
+        EXPECT_TRUE(e2e::Answers(palwindow.run(std::to_string(k) + "\n" + *word + "\n"), expected));
+    }
+    EXPECT_TRUE(e2e::Answers(palwindow.run("0 " + std::string(5009, '\xff')), "1 5009\n"));
+}
+
+// Random short words, budgets and spacing against every window tried in turn.
+TEST(Palwindow, MatchesBruteForce) {
+    std::mt19937 rng(20240611);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::string bytes = "abcA\xff\x80"s + '\0';
+    const char spaces[] = " \t\n\v\f\r";
+    for (int round = 0; round < 400; ++round) {
+        const int n = pick(0, 12);
+        const int alphabet = pick(1, static_cast<int>(bytes.size()));
+        std::string word;
+        for (int i = 0; i < n; ++i)
+            word += bytes[static_cast<std::size_t>(pick(0, alphabet - 1))];
+        const int k = pick(-2, n);
+        std::string input = std::string(static_cast<std::size_t>(pick(0, 2)), ' ') +
+                            std::to_string(k) + spaces[pick(0, 5)];
+        input += word;
+        if (n > 0 && pick(0, 1) == 1)
+            input += spaces[pick(0, 5)] + "tail 7"s;
+        SCOPED_TRACE("case " + std::to_string(round) + ": " + input);
+        const std::string expected = brute_force(k, word);
+        ASSERT_EQ(expected, by_length(k, word));
+        EXPECT_TRUE(e2e::Answers(palwindow.run(input), expected));
+    }
+}
+
+}  // namespace
