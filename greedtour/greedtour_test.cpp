@@ -1,1 +1,302 @@
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "e2e.h"
+
+namespace {
+
+const e2e::Program greedtour{PROGRAM_PATH, "problem.in", "problem.out"};
+
+const std::string kNone = "1000000000000000000";
+
+struct Case {
+    const char* what;
+    std::string input;
+    std::string expected;
+};
+
+// Runs `input` and checks it fails with exactly `line` and leaves the output file empty.
+void ExpectFails(const std::string& input, const std::string& line) {
+    const e2e::Outcome outcome = greedtour.run(input);
+    EXPECT_TRUE(e2e::FailsWith(outcome, line + "\n"));
+    EXPECT_EQ(outcome.output, std::optional<std::string>(""));
+}
+
+TEST(Answers, Walks) {
+    const Case cases[] = {
+        {"four points: ties and no return step", "4\n0 0\n1 0\n-1 0\n5 0\n", "18"},
+        {"one point has no step", "1\n5 -7\n", "0"},
+        {"two points", "2\n3 4\n0 0\n", "25"},
+        {"coincident points are steps of length 0", "4\n0 0\n10 0\n0 0\n1 0\n", "82"},
+        {"all points coincident", "3\n4 4\n4 4\n4 4\n", "0"},
+        // both answers change if ties went to the highest index
+        {"tie settled by the lowest index", "5\n-2 1\n0 -1\n0 0\n1 1\n-1 0\n", "7"},
+        {"lowest index on a tie even when it costs", "5\n0 -3\n2 1\n1 0\n0 -1\n-1 0\n", "16"},
+        {"largest step that fits", "2\n-20000 -3000\n25994 2660\n", "2147483636"},
+        {"largest difference on one axis", "2\n2147483647 0\n2147437307 0\n", "2147395600"},
+        {"walk longer than 32 bits", "3\n0 0\n46340 0\n23170 40131\n", "4294692122"},
+        {"extreme coordinates, coincident", "2\n-2147483648 2147483647\n-2147483648 2147483647\n",
+         "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(e2e::Answers(greedtour.run(c.input), c.expected));
+    }
+}
+
+TEST(Answers, NoPoints) {
+    const Case cases[] = {
+        {"empty input", "", kNone},
+        {"only whitespace", " \n\t\r\n", kNone},
+        {"n = 0", "0\n", kNone},
+        {"n = -0", "-0", kNone},
+        {"negative n, the rest is never read", "-3\n1 x\n", kNone},
+        {"smallest n", "-2147483648", kNone},
+        {"n = 0 with anything after it", "0 garbage", kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(e2e::Answers(greedtour.run(c.input), c.expected));
+    }
+}
+
+TEST(Answers, ReadsIntegersLikeScanf) {
+    const Case cases[] = {
+        {"signs and leading zeros", "+0002\n+0 -0 0003 +0004\n", "25"},
+        {"every whitespace byte separates", "2\t\v1\f2\r\n4\n\n6", "25"},
+        {"no line break at the end", "2 1 1 2 2", "2"},
+        {"nothing after the last point is read", "1\n1 2 garbage", "0"},
+        {"a number ends at the first non-digit", "1\n7 8x", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(e2e::Answers(greedtour.run(c.input), c.expected));
+    }
+}
+
+TEST(Errors, BadInput) {
+    const std::string p = "greedtour: problem.in: ";
+    const Case cases[] = {
+        {"n above 500", "501\n", p + "n = 501 exceeds 500"},
+        {"largest n", "2147483647", p + "n = 2147483647 exceeds 500"},
+        {"n not a number", "x 1 2", p + "n: expected an integer, found \"x\""},
+        {"sign alone", "+", p + "n: expected an integer, found \"+\""},
+        {"n too wide", "99999999999\n", p + "n: 99999999999 does not fit in 32 bits"},
+        {"input ends before an x", "3\n1 2\n3 4\n",
+         p + "point 3: x: expected an integer, found the end of the input"},
+        {"input ends before a y", "2\n1 2\n3\n",
+         p + "point 2: y: expected an integer, found the end of the input"},
+        {"word for a coordinate", "1\n1 x\n", p + "point 1: y: expected an integer, found \"x\""},
+        {"junk glued to a number", "2\n12x 3\n",
+         p + "point 1: y: expected an integer, found \"x\""},
+        {"two signs", "1\n+-5 3\n", p + "point 1: x: expected an integer, found \"+-5\""},
+        {"long word is cut", "1\n" + std::string(100, 'z'),
+         p + "point 1: x: expected an integer, found \"" + std::string(32, 'z') + "...\""},
+        {"x above 32 bits", "1\n2147483648 0\n",
+         p + "point 1: x: 2147483648 does not fit in 32 bits"},
+        {"y below 32 bits", "1\n0 -2147483649\n",
+         p + "point 1: y: -2147483649 does not fit in 32 bits"},
+        {"wide number keeps its text", "1\n0 +000099999999999\n",
+         p + "point 1: y: +000099999999999 does not fit in 32 bits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFails(c.input, c.expected);
+    }
+}
+
+TEST(Errors, SquaredDistanceAbove32Bits) {
+    const std::string p = "greedtour: problem.in: ";
+    const Case cases[] = {
+        {"smallest that does not fit", "2\n0 0\n32768 32768\n",
+         p + "points 1 and 2: squared distance 2147483648 exceeds 2147483647"},
+        // in 32 bits 65536 * 65536 wraps to 0
+        {"square that wraps to zero", "3\n0 0\n1 1\n65536 0\n",
+         p + "points 1 and 3: squared distance 4294967296 exceeds 2147483647"},
+        {"first pair in row order", "4\n0 0\n30000 30000\n-20000 -20000\n60000 0\n",
+         p + "points 1 and 4: squared distance 3600000000 exceeds 2147483647"},
+        {"pair not involving the first point", "3\n20000 20000\n0 0\n40000 40000\n",
+         p + "points 2 and 3: squared distance 3200000000 exceeds 2147483647"},
+        {"difference beyond 32 bits", "2\n-2147483648 0\n2147483647 0\n",
+         p + "points 1 and 2: squared distance 18446744065119617025 exceeds 2147483647"},
+        {"sum beyond 64 bits", "2\n-2147483648 -2147483648\n2147483647 2147483647\n",
+         p + "points 1 and 2: squared distance 36893488130239234050 exceeds 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectFails(c.input, c.expected);
+    }
+}
+
+TEST(Errors, Files) {
+    {
+        SCOPED_TRACE("missing input: the output is not touched");
+        e2e::ScratchDir dir;
+        const e2e::Outcome outcome = greedtour.run_in(dir);
+        EXPECT_TRUE(e2e::FailsWith(
+            outcome, "greedtour: problem.in: cannot open: No such file or directory\n"));
+        EXPECT_EQ(outcome.output, std::nullopt);
+    }
+    {
+        SCOPED_TRACE("input is a directory");
+        e2e::ScratchDir dir;
+        std::filesystem::create_directory(dir.path() / "problem.in");
+        EXPECT_TRUE(e2e::FailsWith(greedtour.run_in(dir),
+                                   "greedtour: problem.in: cannot read: Is a directory\n"));
+    }
+    {
+        SCOPED_TRACE("output is a directory");
+        e2e::ScratchDir dir;
+        dir.write("problem.in", "1\n0 0\n");
+        std::filesystem::create_directory(dir.path() / "problem.out");
+        EXPECT_TRUE(e2e::FailsWith(greedtour.run_in(dir),
+                                   "greedtour: problem.out: cannot create: Is a directory\n"));
+    }
+    {
+        SCOPED_TRACE("output device is full");
+        e2e::ScratchDir dir;
+        dir.write("problem.in", "1\n0 0\n");
+        std::filesystem::create_symlink("/dev/full", dir.path() / "problem.out");
+        EXPECT_TRUE(
+            e2e::FailsWith(greedtour.run_in(dir),
+                           "greedtour: problem.out: cannot write: No space left on device\n"));
+    }
+}
+
+// Direct rendering of the rules: the expected answer, or the expected error line.
+struct Expected {
+    bool ok;
+    std::string text;
+};
+
+struct Point {
+    std::int64_t x, y;
+};
+
+Expected Brute(const std::vector<Point>& p) {
+    const int n = static_cast<int>(p.size());
+    std::vector<std::vector<std::int64_t>> d(n, std::vector<std::int64_t>(n));
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const std::int64_t dx = p[i].x - p[j].x;
+            const std::int64_t dy = p[i].y - p[j].y;
+            d[i][j] = dx * dx + dy * dy;
+            if (d[i][j] > 2147483647) {
+                return {false, "greedtour: problem.in: points " + std::to_string(i + 1) + " and " +
+                                   std::to_string(j + 1) + ": squared distance " +
+                                   std::to_string(d[i][j]) + " exceeds 2147483647"};
+            }
+        }
+    }
+    std::int64_t answer = 1000000000000000000LL;
+    for (int s = 0; s < n; ++s) {
+        std::vector<bool> used(n);
+        std::int64_t t = 0;
+        int v = s;
+        used[v] = true;
+        for (;;) {
+            int best = -1;
+            for (int i = 0; i < n; ++i) {
+                if (!used[i] && (best < 0 || d[v][i] < d[v][best]))
+                    best = i;
+            }
+            if (best < 0)
+                break;
+            t += d[v][best];
+            used[best] = true;
+            v = best;
+        }
+        if (t < answer)
+            answer = t;
+    }
+    return {true, std::to_string(answer)};
+}
+
+void Check(const std::string& input, const Expected& expected) {
+    if (expected.ok) {
+        EXPECT_TRUE(e2e::Answers(greedtour.run(input), expected.text)) << input;
+    } else {
+        ExpectFails(input, expected.text);
+    }
+}
+
+// Writes n and the points with varied separators, signs and leading zeros.
+std::string Render(const std::vector<Point>& p, std::mt19937& rng) {
+    static const char* const gaps[] = {" ", "\n", "\t", "  ", "\r\n", " \n "};
+    auto number = [&](std::int64_t v) {
+        std::string s = std::to_string(v < 0 ? -v : v);
+        if (rng() % 8 == 0)
+            s = "00" + s;
+        if (v < 0)
+            return "-" + s;
+        return rng() % 8 == 0 ? "+" + s : s;
+    };
+    std::string text = number(static_cast<std::int64_t>(p.size()));
+    for (const Point& q : p) {
+        text += gaps[rng() % 6] + number(q.x) + gaps[rng() % 6] + number(q.y);
+    }
+    if (rng() % 2)
+        text += "\n";
+    return text;
+}
+
+TEST(Random, MatchesBruteForce) {
+    std::mt19937 rng(20240601);
+    // small boxes make coincident points and ties; the widest ones cross the distance limit
+    const std::int64_t spans[] = {1, 3, 20, 1000, 23170, 26000};
+    for (int round = 0; round < 400; ++round) {
+        // above 16 points a step can need the full scan, not only the first places of a row
+        const int n = static_cast<int>(round % 2 ? rng() % 13 : 17 + rng() % 30);
+        const std::int64_t span = spans[rng() % 6];
+        std::vector<Point> p(n);
+        for (Point& q : p) {
+            q.x = static_cast<std::int64_t>(rng() % (2 * span + 1)) - span;
+            q.y = static_cast<std::int64_t>(rng() % (2 * span + 1)) - span;
+        }
+        std::string input = Render(p, rng);
+        Expected expected = Brute(p);
+        if (n > 0 && rng() % 10 == 0) {
+            // cut the input after `kept` coordinates
+            const int kept = static_cast<int>(rng() % (2 * n));
+            std::string cut = std::to_string(n);
+            for (int k = 0; k < kept; ++k) {
+                const Point& q = p[k / 2];
+                cut += " " + std::to_string(k % 2 ? q.y : q.x);
+            }
+            input = cut;
+            expected = {false, "greedtour: problem.in: point " + std::to_string(kept / 2 + 1) +
+                                   (kept % 2 ? ": y" : ": x") +
+                                   ": expected an integer, found the end of the input"};
+        }
+        SCOPED_TRACE(input);
+        Check(input, expected);
+    }
+}
+
+TEST(Random, FullSizeMatchesBruteForce) {
+    std::mt19937 rng(7);
+    // widths that are and are not a whole number of scan blocks
+    const struct {
+        int n;
+        std::int64_t span;
+    } sizes[] = {{500, 16000}, {500, 10}, {333, 10}, {17, 2}};
+    for (const auto& size : sizes) {
+        std::vector<Point> p(size.n);
+        for (Point& q : p) {
+            q.x = static_cast<std::int64_t>(rng() % (2 * size.span + 1)) - size.span;
+            q.y = static_cast<std::int64_t>(rng() % (2 * size.span + 1)) - size.span;
+        }
+        SCOPED_TRACE("n = " + std::to_string(size.n) + ", span " + std::to_string(size.span));
+        Check(Render(p, rng), Brute(p));
+    }
+    std::string coincident = "500\n";
+    for (int i = 0; i < 500; ++i)
+        coincident += "-5 9\n";
+    EXPECT_TRUE(e2e::Answers(greedtour.run(coincident), "0"));
+}
+
+}  // namespace
