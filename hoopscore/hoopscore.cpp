@@ -9,9 +9,9 @@
 // Sums and points are 64-bit: a rise is below 2^33 in magnitude, and a participant's points are
 // at most ceil(m / 2) <= 2^30 runs of consecutive events, each telescoping to one rise, so they
 // stay below 2^63 for every m that fits in 32 bits.
-// Time: O(input bytes + m * n): each event scans the name list from its front, comparing a
-// length and an 8-byte head word before any memcmp. Memory: O(n + name bytes) and a 1 MiB
-// input buffer.
+// Time: O(input bytes + m * n): each event scans the name list from its front, 16 entries at a
+// time on a 32-bit tag (length and first 8 bytes folded), then on length and the 8-byte head
+// word, and only then memcmp on the rest. Memory: O(n + name bytes) and a 1 MiB input buffer.
 
 #include <cerrno>
 #include <charconv>
@@ -138,9 +138,10 @@ class Reader {
             if (p_ < end_)
                 break;
             carry_.append(reinterpret_cast<const char*>(s), static_cast<std::size_t>(p_ - s));
-            if (!refill())
-                break;
+            const bool more = refill();
             s = p_;
+            if (!more)
+                break;
         }
         if (!any) {
             const std::string found = sign != 0    ? quoted(sign + token())
@@ -226,7 +227,8 @@ class Reader {
     std::string word_;   // a word that crosses a block boundary
 };
 
-// The first min(len, 8) bytes at s as one word, the rest zero; 8 bytes at s must be readable.
+// head(s, len): the first min(len, 8) bytes at s as one word, the rest zero; 8 bytes at s must
+// be readable.
 struct HeadMasks {
     std::uint64_t mask[9];
     HeadMasks() {
@@ -243,11 +245,22 @@ struct HeadMasks {
     }
 };
 
-// What the scan compares first: equal keys and a length up to 8 mean equal names.
-struct Key {
-    std::uint64_t head;
-    std::uint64_t len;
-};
+// A name's head word and length folded into 32 bits: equal names have equal tags.
+inline std::uint32_t tag_of(std::uint64_t head, std::uint64_t len) {
+    return static_cast<std::uint32_t>(head ^ (head >> 32) ^ len);
+}
+
+// The scan tests this many tags at a time (one vector compare) before it looks at any entry alone.
+constexpr std::size_t group = 16;
+
+// Whether one of the group tags at p is t, with vector compares and no branch.
+inline bool any_equal(const std::uint32_t* p, std::uint32_t t) {
+    std::uint32_t hit = 0;
+#pragma GCC unroll 1  // kept a loop: fully unrolled, it would no longer be vectorised
+    for (std::size_t j = 0; j < group; ++j)
+        hit |= p[j] == t ? ~0u : 0u;
+    return hit != 0;
+}
 
 }  // namespace
 
@@ -266,21 +279,35 @@ int main() {
     if (n < 1)
         fail(input_name, "n = " + std::to_string(n) + " is outside 1..2147483647");
 
-    // The name list, stored contiguously: name i is names[off[i], off[i] + key[i].len).
+    // The name list, stored contiguously: name i is names[off[i], off[i] + len[i]), head[i] is
+    // its head word and tag[i] its tag. The lists are padded to whole groups with entries that
+    // no name equals.
     std::string names;
     std::vector<std::size_t> off;
-    std::vector<Key> key;
-    const std::size_t expect = static_cast<std::size_t>(n < 65536 ? n : 65536);
+    std::vector<std::uint64_t> len;
+    std::vector<std::uint64_t> head;
+    std::vector<std::uint32_t> tag;
+    const std::size_t expect = static_cast<std::size_t>(n < 65536 ? n : 65536) + group;
     off.reserve(expect);
-    key.reserve(expect);
+    len.reserve(expect);
+    head.reserve(expect);
+    tag.reserve(expect);
     for (std::int32_t i = 0; i < n; ++i) {
         if (!input.skip_space())
             fail(input_name,
                  "name " + std::to_string(i + 1) + ": expected a name, found the end of the input");
         const std::string_view word = input.read_word();
         off.push_back(names.size());
-        key.push_back({masks.head(word.data(), word.size()), word.size()});
+        len.push_back(word.size());
+        head.push_back(masks.head(word.data(), word.size()));
+        tag.push_back(tag_of(head.back(), word.size()));
         names += word;
+    }
+    while (head.size() % group != 0) {
+        off.push_back(0);
+        len.push_back(UINT64_MAX);
+        head.push_back(0);
+        tag.push_back(0);
     }
     names.append(Reader::pad, '\0');
 
@@ -290,7 +317,6 @@ int main() {
     std::vector<std::int64_t> points(static_cast<std::size_t>(n), 0);
 
     const std::size_t count = static_cast<std::size_t>(n);
-    const Key* const keys = key.data();
     for (std::int32_t e = 1; e <= m; ++e) {
         const std::int32_t a = input.read_int({"event", e, "a"});
         if (input.peek() != ':')
@@ -303,12 +329,31 @@ int main() {
                  "event " + std::to_string(e) + ": expected a name, found the end of the input");
         const std::string_view word = input.read_word();
         const std::uint64_t h = masks.head(word.data(), word.size());
-        const std::size_t len = word.size();
+        const std::uint32_t t = tag_of(h, word.size());
+        const std::size_t size = word.size();
+        // The first entry equal to the word, as a plain scan from the front finds it.
+        auto equal = [&](std::size_t i) {
+            return head[i] == h && len[i] == size &&
+                   (size <= 8 ||
+                    std::memcmp(names.data() + off[i] + 8, word.data() + 8, size - 8) == 0);
+        };
+        const std::uint32_t* const tags = tag.data();
         std::size_t k = 0;
-        while (k < count && !(keys[k].head == h && keys[k].len == len &&
-                              (len <= 8 || std::memcmp(names.data() + off[k] + 8, word.data() + 8,
-                                                       len - 8) == 0)))
-            ++k;
+        for (;; k += group) {
+            if (k >= count) {
+                k = count;
+                break;
+            }
+            if (!any_equal(tags + k, t))
+                continue;
+            std::size_t j = 0;
+            while (j < group && !equal(k + j))
+                ++j;
+            if (j < group) {
+                k += j;
+                break;
+            }
+        }
         if (k == count)
             fail(input_name, "event " + std::to_string(e) + ": name " + quoted(word) +
                                  " is not in the name list");
@@ -322,7 +367,7 @@ int main() {
         if (points[i] > points[leader])
             leader = i;
 
-    std::string line(names, off[leader], key[leader].len);
+    std::string line(names, off[leader], static_cast<std::size_t>(len[leader]));
     char digits[24];
     const auto done = std::to_chars(digits, digits + sizeof digits, points[leader]);
     line += ' ';
