@@ -154,6 +154,8 @@ int main() {
     if (read_budget())
         read_word();
 
+    // Every cell is written before it is read, so the table needs no priming; the cells below the
+    // diagonal and those of column n are never touched.
     int best_start = -1, best_end = -1;
     for (int i = n - 1; i >= 0; --i) {
         int* const row = dp[i];

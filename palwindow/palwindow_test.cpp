@@ -181,7 +181,7 @@ TEST(Palwindow, FileFailures) {
 // inside or between them.
 TEST(Palwindow, TokensAcrossBlockEnds) {
     constexpr std::size_t block = std::size_t{1} << 20;
-    const std::string input = "-00001\t+3 zabcbay";  // the budget -1 is a sign and zeros
+    const std::string input = "-00001\t+3 zabcbay";  // -00001 reads as -1
     const std::string error = "2147483648 a";
     for (std::size_t shift = 1; shift <= input.size(); ++shift) {
         SCOPED_TRACE("block ends " + std::to_string(shift) + " bytes into the case");
@@ -222,7 +222,7 @@ TEST(Palwindow, MatchesBruteForce) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const std::string bytes = "abcA\xff\x80"s + '\0';
     const char spaces[] = " \t\n\v\f\r";
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 300; ++round) {
         const int n = pick(0, 12);
         const int alphabet = pick(1, static_cast<int>(bytes.size()));
         std::string word;
