@@ -137,7 +137,7 @@ class Reader {
             }
             if (p_ < end_)
                 break;
-            carry_.append(reinterpret_cast<const char*>(s), static_cast<std::size_t>(p_ - s));
+            keep_digits(s);
             const bool more = refill();
             s = p_;
             if (!more)
@@ -150,7 +150,7 @@ class Reader {
             fail(input_name, item.str() + ": expected an integer, found " + found);
         }
         if (v > (sign == '-' ? cap : cap - 1)) {
-            carry_.append(reinterpret_cast<const char*>(s), static_cast<std::size_t>(p_ - s));
+            keep_digits(s);
             const std::string text = sign != 0 ? sign + carry_ : carry_;
             fail(input_name, item.str() + ": " + (text.size() > 40 ? quoted(text) : text) +
                                  " does not fit in 32 bits");
@@ -193,6 +193,13 @@ class Reader {
     }
 
   private:
+    // Keeps the first 41 digits of a number, from s to the current byte, for its message.
+    void keep_digits(const unsigned char* s) {
+        const std::size_t room = carry_.size() < 41 ? 41 - carry_.size() : 0;
+        const std::size_t size = static_cast<std::size_t>(p_ - s);
+        carry_.append(reinterpret_cast<const char*>(s), size < room ? size : room);
+    }
+
     // Up to 41 bytes of the word at the current byte: enough for quoted() to see it is cut.
     std::string token() {
         std::string s;
@@ -223,7 +230,7 @@ class Reader {
     const unsigned char* p_;
     const unsigned char* end_;
     bool eof_ = false;
-    std::string carry_;  // digits of a number that crosses a block boundary
+    std::string carry_;  // the first digits of a number that crosses a block boundary
     std::string word_;   // a word that crosses a block boundary
 };
 

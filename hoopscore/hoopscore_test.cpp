@@ -179,6 +179,10 @@ TEST(Hoopscore, NamesAndNumbersLongerThanABlock) {
     EXPECT_TRUE(e2e::FailsWith(hoopscore.run("1 " + big + " 1 0:0 " + big + "s"),
                                "hoopscore: basketball.in: event 1: name \"" + std::string(40, 'q') +
                                    "...\" is not in the name list\n"));
+    EXPECT_TRUE(e2e::FailsWith(
+        hoopscore.run("1 a 1 1:-" + std::string(3 * (std::size_t{1} << 19), '9') + " a"),
+        "hoopscore: basketball.in: event 1: b: \"-" + std::string(39, '9') +
+            "...\" does not fit in 32 bits\n"));
 }
 
 // Random small logs against a direct rendering of the rules.
