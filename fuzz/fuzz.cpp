@@ -415,7 +415,7 @@ class Maker {
     Maker(const Model& m, std::vector<std::string> seeds) : m_(m), seeds_(std::move(seeds)) {
         vocab_ = common_vocabulary();
         vocab_.insert(vocab_.end(), m.vocabulary.begin(), m.vocabulary.end());
-        // Every cut of every short seed, tried first.
+        // Every seed and every cut of a short one.
         for (const auto& s : seeds_) {
             fixed_.push_back(s);
             if (s.size() <= 300) {
@@ -428,8 +428,10 @@ class Maker {
     std::size_t fixed_count() const { return fixed_.size(); }
 
     std::string make(std::uint64_t seed, std::uint64_t index) const {
-        if (index < fixed_.size())
-            return fixed_[index];
+        // Even indexes walk through the fixed inputs first, so that a short
+        // run tries both those and random ones.
+        if (index % 2 == 0 && index / 2 < fixed_.size())
+            return fixed_[index / 2];
         Rng rng(mix(seed ^ mix(name_hash(m_.name) ^ mix(index))));
         std::string s;
         const std::size_t choice = below(rng, 10);

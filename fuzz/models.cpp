@@ -689,6 +689,22 @@ std::string gap_generate(Rng& rng) {
 
 #undef READ_INT
 
+// The largest cases the data models take.
+std::string troop_capacity() {
+    std::string s = "131072\n";
+    for (int i = 0; i < 131072; ++i)
+        s += i % 7 == 0 ? "-1000002 " : "3 ";
+    return s + "\n4\n1 1 131072\n0 1 131072\n2 131072 1\n1 65536 65540\n";
+}
+
+std::string greed_capacity() {
+    std::string s = "500\n";
+    Rng rng(500);
+    for (int i = 0; i < 500; ++i)
+        s += num(between(rng, -16000, 16000)) + " " + num(between(rng, -16000, 16000)) + "\n";
+    return s;
+}
+
 }  // namespace
 
 const std::vector<std::string>& common_vocabulary() {
@@ -751,7 +767,7 @@ const std::vector<Model>& models() {
          true,
          {"3\n1 2 3\n1\n1 1 3\n",
           "5\n1000002 -1 5 -1000002 7\n6\n1 1 5\n0 1 2\n2 1 2\n-1 2 4\n0 3 3\n1 5 1\n", "0\n0\n",
-          "1\n7\n3\n0 1 1\n1 1 1\n5 1 1\n", "2\n1 2\n-3\n"},
+          "1\n7\n3\n0 1 1\n1 1 1\n5 1 1\n", "2\n1 2\n-3\n", troop_capacity()},
          {"0", "1", "2", "-1", "131072", "131073", "1000002", "1000003", "-1000003", "3", "100"},
          troop_generate,
          troop_form,
@@ -772,7 +788,7 @@ const std::vector<Model>& models() {
          "problem.out",
          false,
          {"4\n0 0\n1 0\n-1 0\n5 0\n", "1\n5 5\n", "0\n", "", "3\n0 0\n0 0\n2 2\n",
-          "2\n0 0\n32767 32767\n", "2\n0 0\n32768 32768\n", "-4\n"},
+          "2\n0 0\n32767 32767\n", "2\n0 0\n32768 32768\n", "-4\n", greed_capacity()},
          {"500", "501", "32767", "-32768", "32768", "46340", "46341", "16000", "-16000"},
          greed_generate,
          greed_form,
