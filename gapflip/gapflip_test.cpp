@@ -1,1 +1,219 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "e2e.h"
+
+namespace {
+
+const e2e::Program gapflip{PROGRAM_PATH, "suffixgame.in", "suffixgame.out"};
+
+// The gap total folded value by value, as plainly as it can be written.
+std::string brute_force(const std::vector<int32_t>& values) {
+    int64_t total = 0;
+    for (size_t i = 0; i < values.size(); ++i)
+        total += int64_t{values[i]} - (i == 0 ? 1 : int64_t{values[i - 1]} + 1);
+    return total % 2 != 0 ? "First\n" : "Second\n";
+}
+
+struct Case {
+    const char* name;
+    std::string input;
+    const char* answer;
+};
+
+TEST(Gapflip, AnswersByTheParityOfTheGapTotal) {
+    const Case cases[] = {
+        {"no values", "0\n", "Second\n"},
+        {"negative count reads nothing", "-3\n1 2\n", "Second\n"},
+        {"count alone, no values needed", "0", "Second\n"},
+        {"single 1", "1\n1\n", "Second\n"},
+        {"single 2", "1\n2\n", "First\n"},
+        {"no gaps at all", "3\n1 2 3\n", "Second\n"},
+        {"increasing, odd total", "5\n2 3 7 8 12\n", "First\n"},
+        {"out of order: gaps 4 and -3", "2\n5 3\n", "First\n"},
+        {"equal neighbours give -1", "2\n4 4\n", "Second\n"},
+        {"negative total -1 is odd", "1\n0\n", "First\n"},
+        {"negative total -3 is odd", "1\n-2\n", "First\n"},
+        {"negative total -2 is even", "2\n0 0\n", "Second\n"},
+        {"the 32-bit extremes", "2\n-2147483648 2147483647\n", "First\n"},
+        {"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", "Second\n"},
+        {"only the last value and n matter", "4\n100 -7 55 9\n", "First\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(e2e::Answers(gapflip.run(c.input), c.answer));
+    }
+}
+
+TEST(Gapflip, ReadsNumbersTheWayPercentDDoes) {
+    const Case cases[] = {
+        {"plus sign and minus zero", "2\n+7 -0\n", "Second\n"},
+        {"leading zeros", "1\n0000000000000000000000000000000000000002\n", "First\n"},
+        {"signed leading zeros", "2\n-00000000000000000000001 +000000000000000000003\n", "First\n"},
+        {"every kind of whitespace", "\t\v\f\r\n 2\r\n\t1\v\f3", "First\n"},
+        {"no final line break", "1\n2", "First\n"},
+        {"everything on one line", "3 1 2 4", "First\n"},
+        {"input after the last value is not read", "1\n2 junk -", "First\n"},
+        {"a number ends at its first non-digit", "1\n2x", "First\n"},
+        {"count with leading zeros", "0003 1 2 4", "First\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(e2e::Answers(gapflip.run(c.input), c.answer));
+    }
+}
+
+TEST(Gapflip, ReportsBadInputAndWritesNoAnswer) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"empty input", "", "n: expected an integer, found the end of the input"},
+        {"only whitespace", " \n\t ", "n: expected an integer, found the end of the input"},
+        {"count is a word", "abc 1", "n: expected an integer, found \"abc\""},
+        {"count too large", "2147483648\n", "n: 2147483648 does not fit in 32 bits"},
+        {"count too small", "-2147483649\n", "n: -2147483649 does not fit in 32 bits"},
+        {"fewer values than the count", "3\n1 2\n",
+         "value 3: expected an integer, found the end of the input"},
+        {"a word among the values", "3\n1 two 3\n", "value 2: expected an integer, found \"two\""},
+        {"rest of a number", "2\n12x 3\n", "value 2: expected an integer, found \"x\""},
+        {"sign without digits", "2\n1 -\n", "value 2: expected an integer, found \"-\""},
+        {"sign before a letter", "2\n1 +x\n", "value 2: expected an integer, found \"+x\""},
+        {"two signs", "1\n--1\n", "value 1: expected an integer, found \"--1\""},
+        {"just above the range", "1\n2147483648\n", "value 1: 2147483648 does not fit in 32 bits"},
+        {"just below the range", "1\n-2147483649\n",
+         "value 1: -2147483649 does not fit in 32 bits"},
+        {"far outside the range", "1\n99999999999999999999999\n",
+         "value 1: 99999999999999999999999 does not fit in 32 bits"},
+        {"bytes outside printable ASCII are escaped", "1\n\x01\xff\"\\\n",
+         "value 1: expected an integer, found \"\\x01\\xff\\x22\\x5c\""},
+        {"long words are cut", "1\n" + std::string(40, 'a'),
+         "value 1: expected an integer, found \"" + std::string(32, 'a') + "...\""},
+        {"long numbers are cut", "1\n" + std::string(40, '9'),
+         "value 1: " + std::string(32, '9') + "... does not fit in 32 bits"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const e2e::Outcome outcome = gapflip.run(c.input);
+        EXPECT_TRUE(e2e::FailsWith(outcome, "gapflip: suffixgame.in: " + c.message + "\n"));
+        EXPECT_EQ(outcome.output, "");
+    }
+}
+
+TEST(Gapflip, ReportsFileProblems) {
+    {
+        SCOPED_TRACE("no input file");
+        e2e::ScratchDir dir;
+        const e2e::Outcome outcome = gapflip.run_in(dir);
+        EXPECT_TRUE(e2e::FailsWith(
+            outcome, "gapflip: suffixgame.in: cannot open: No such file or directory\n"));
+        EXPECT_FALSE(outcome.output.has_value());
+    }
+    {
+        SCOPED_TRACE("output name taken by a directory");
+        e2e::ScratchDir dir;
+        dir.write("suffixgame.in", "1\n2\n");
+        std::filesystem::create_directory(dir.path() / "suffixgame.out");
+        EXPECT_TRUE(e2e::FailsWith(gapflip.run_in(dir),
+                                   "gapflip: suffixgame.out: cannot create: Is a directory\n"));
+    }
+    {
+        SCOPED_TRACE("output device full");
+        e2e::ScratchDir dir;
+        dir.write("suffixgame.in", "1\n2\n");
+        std::filesystem::create_symlink("/dev/full", dir.path() / "suffixgame.out");
+        EXPECT_TRUE(
+            e2e::FailsWith(gapflip.run_in(dir),
+                           "gapflip: suffixgame.out: cannot write: No space left on device\n"));
+    }
+}
+
+// Random values in random spellings, compared with the plain fold.
+TEST(Gapflip, MatchesBruteForceOnRandomInputs) {
+    std::mt19937 rng(20240611);
+    const char* const spaces[] = {" ", "\n", "\t", "\r\n", "  \n\v", "\f"};
+    auto pick = [&](int limit) { return static_cast<int>(rng() % static_cast<unsigned>(limit)); };
+    for (int round = 0; round < 300; ++round) {
+        const int n = pick(12) - 2;
+        std::vector<int32_t> values;
+        std::string input = std::to_string(n);
+        for (int i = 0; i < std::max(n, 0); ++i) {
+            int32_t v;
+            switch (pick(4)) {
+                case 0:
+                    v = pick(10);
+                    break;
+                case 1:
+                    v = pick(2001) - 1000;
+                    break;
+                case 2:
+                    v = static_cast<int32_t>(rng());
+                    break;
+                default:
+                    v = pick(2) ? INT32_MAX - pick(3) : INT32_MIN + pick(3);
+                    break;
+            }
+            values.push_back(v);
+            input += spaces[pick(6)];
+            std::string digits = std::to_string(v < 0 ? -int64_t{v} : int64_t{v});
+            if (pick(4) == 0)
+                digits.insert(0, static_cast<size_t>(pick(12)), '0');
+            input += (v < 0 ? "-" : pick(4) == 0 ? "+" : "") + digits;
+        }
+        if (pick(2))
+            input += "\n";
+        SCOPED_TRACE(input);
+        ASSERT_TRUE(e2e::Answers(gapflip.run(input), brute_force(values)));
+    }
+}
+
+// Megabytes of input, so that numbers, runs of whitespace and runs of leading zeros longer than
+// the program's buffer all fall across its refills.
+TEST(Gapflip, ReadsLargeInputAcrossBufferRefills) {
+    std::mt19937 rng(77);
+    std::vector<int32_t> values;
+    std::string body;
+    for (int i = 0; i < 400000; ++i) {
+        const int32_t v = static_cast<int32_t>(rng() >> (1 + rng() % 31));
+        values.push_back(i % 3 == 0 ? -v : v);
+        body += i == 1000         ? std::string(300000, ' ')
+                : rng() % 50 == 0 ? std::string(1 + rng() % 200, '\n')
+                                  : " ";
+        if (values.back() < 0)
+            body += '-';
+        if (i == 2000)
+            body += std::string(300000, '0');
+        else if (rng() % 50 == 0)
+            body += std::string(rng() % 100, '0');
+        body += std::to_string(v);
+    }
+    const std::string input = std::to_string(values.size()) + "\n" + body;
+    EXPECT_TRUE(e2e::Answers(gapflip.run(input), brute_force(values)));
+
+    // One value spoilt far into the input: the message counts values from 1.
+    std::string spoilt = input;
+    const size_t at = spoilt.rfind(' ', spoilt.size() - 2000) + 1;
+    spoilt.insert(at, "?");
+    size_t tokens = 0;
+    for (size_t i = 0; i < at; ++i)
+        tokens += !std::isspace(static_cast<unsigned char>(spoilt[i])) &&
+                  (i == 0 || std::isspace(static_cast<unsigned char>(spoilt[i - 1])));
+    const e2e::Outcome outcome = gapflip.run(spoilt);
+    EXPECT_TRUE(e2e::FailsWith(outcome, "gapflip: suffixgame.in: value " + std::to_string(tokens) +
+                                            ": expected an integer, found \"?"));
+    EXPECT_EQ(outcome.output, "");
+
+    // Fewer values than the count, found only at the very end.
+    EXPECT_TRUE(e2e::FailsWith(gapflip.run(std::to_string(values.size() + 1) + "\n" + body),
+                               "gapflip: suffixgame.in: value " +
+                                   std::to_string(values.size() + 1) +
+                                   ": expected an integer, found the end of the input\n"));
+}
+
+}  // namespace
