@@ -86,10 +86,11 @@ void spill(const fs::path& file, const std::string& bytes) {
 
 // The environment of the child: ours, with sanitizer reports that cannot pass
 // for the programs' own exit status 1.
-const std::vector<char*>& child_environment() {
-    static std::vector<std::string> owned;
-    static std::vector<char*> env;
-    if (env.empty()) {
+struct Environment {
+    std::vector<std::string> owned;
+    std::vector<char*> env;
+
+    Environment() {
         bool asan = false, ubsan = false;
         for (char** e = environ; *e; ++e) {
             const std::string entry = *e;
@@ -105,7 +106,12 @@ const std::vector<char*>& child_environment() {
             env.push_back(entry.data());
         env.push_back(nullptr);
     }
-    return env;
+};
+
+// Made once, before any worker starts.
+const std::vector<char*>& child_environment() {
+    static const Environment environment;
+    return environment.env;
 }
 
 class TempDir {
@@ -961,6 +967,7 @@ int run_all(const Options& opt) {
 
 int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
+    fuzz::child_environment();
     try {
         const fuzz::Options opt = fuzz::parse(argc, argv);
         return opt.replay.empty() ? fuzz::run_all(opt) : fuzz::replay(opt);
