@@ -89,6 +89,15 @@ TEST(Gapflip, ReportsBadInputAndWritesNoAnswer) {
         {"just above the range", "1\n2147483648\n", "value 1: 2147483648 does not fit in 32 bits"},
         {"just below the range", "1\n-2147483649\n",
          "value 1: -2147483649 does not fit in 32 bits"},
+        {"ten digits, out of range", "1\n9999999999\n",
+         "value 1: 9999999999 does not fit in 32 bits"},
+        {"eleven digits", "1\n12345678901\n", "value 1: 12345678901 does not fit in 32 bits"},
+        {"a letter before eight digits", "1\nx12345678\n",
+         "value 1: expected an integer, found \"x12345678\""},
+        {"a byte just below '0' ends a number", "2\n1234567/ 5\n",
+         "value 2: expected an integer, found \"/\""},
+        {"a byte just above '9' ends a number", "2\n12345678:9 5\n",
+         "value 2: expected an integer, found \":9\""},
         {"far outside the range", "1\n99999999999999999999999\n",
          "value 1: 99999999999999999999999 does not fit in 32 bits"},
         {"bytes outside printable ASCII are escaped", "1\n\x01\xff\"\\\n",
@@ -170,6 +179,21 @@ TEST(Gapflip, MatchesBruteForceOnRandomInputs) {
             input += "\n";
         SCOPED_TRACE(input);
         ASSERT_TRUE(e2e::Answers(gapflip.run(input), brute_force(values)));
+    }
+}
+
+// The last value placed across each power-of-two offset, where a read buffer may end: a number
+// cut there would change the answer (9 - 2 is odd, a cut 1234 - 2 is not).
+TEST(Gapflip, ReadsNumbersAcrossBlockEnds) {
+    for (int bits = 12; bits <= 20; ++bits) {
+        for (size_t before : {1, 4, 8, 9, 10}) {
+            const size_t boundary = size_t{1} << bits;
+            std::string input = "2\n-5";
+            input += std::string(boundary - before - input.size(), ' ');
+            input += before == 10 ? "+123456789\n" : "123456789\n";
+            SCOPED_TRACE(std::to_string(boundary) + " - " + std::to_string(before));
+            ASSERT_TRUE(e2e::Answers(gapflip.run(input), "First\n"));
+        }
     }
 }
 
