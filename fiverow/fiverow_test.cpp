@@ -1,1 +1,268 @@
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "e2e.h"
+
+namespace {
+
+const e2e::Program fiverow{PROGRAM_PATH, "tic-tac-toe.in", "tic-tac-toe.out"};
+
+// The four checks from every non-empty cell, guards and all, on the rows as given.
+std::string brute_force(int n, int m, const std::vector<std::string>& s) {
+    bool found = false;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < m; ++j) {
+            if (s[i][j] == '.')
+                continue;
+            if (i + 4 < n) {
+                bool flag = true;
+                for (int k = 1; k <= 4; ++k)
+                    if (s[i + k][j] != s[i][j])
+                        flag = false;
+                found = found || flag;
+                if (j + 4 < m) {
+                    flag = true;
+                    for (int k = 1; k <= 4; ++k)
+                        if (s[i + k][j + k] != s[i][j])
+                            flag = false;
+                    found = found || flag;
+                }
+            }
+            if (j + 4 < m) {
+                bool flag = true;
+                for (int k = 1; k <= 4; ++k)
+                    if (s[i][j + k] != s[i][j])
+                        flag = false;
+                found = found || flag;
+                if (i - 4 >= 0) {
+                    flag = true;
+                    for (int k = 1; k <= 4; ++k)
+                        if (s[i - k][j + k] != s[i][j])
+                            flag = false;
+                    found = found || flag;
+                }
+            }
+        }
+    return found ? "Yes\n" : "No\n";
+}
+
+struct Case {
+    const char* name;
+    std::string input;
+    const char* answer;
+};
+
+TEST(Fiverow, FindsLinesOfFiveInTheFourDirections) {
+    const Case cases[] = {
+        {"down a column", "5 1\nx\nx\nx\nx\nx\n", "Yes\n"},
+        {"along a row", "1 5\nxxxxx\n", "Yes\n"},
+        {"falling diagonal", "5 5\nx....\n.x...\n..x..\n...x.\n....x\n", "Yes\n"},
+        {"rising diagonal, seen from the bottom row", "5 5\n....x\n...x.\n..x..\n.x...\nx....\n",
+         "Yes\n"},
+        {"a line that does not start at the edge",
+         "7 7\n.......\n.......\n..o....\n...o...\n"
+         "....o..\n.....o.\n......o\n",
+         "Yes\n"},
+        {"six in a row", "1 6\nxxxxxx\n", "Yes\n"},
+        {"five equal digits", "1 5\n77777\n", "Yes\n"},
+        {"bytes outside ASCII are marks", "1 5\n\xff\xff\xff\xff\xff\n", "Yes\n"},
+        {"zero bytes are marks", std::string("5 1\n\0\n\0\n\0\n\0\n\0\n", 14), "Yes\n"},
+        {"five empty cells", "1 5\n.....\n", "No\n"},
+        {"four in a row", "1 5\nxxxx.\n", "No\n"},
+        {"four down a column", "4 1\nx\nx\nx\nx\n", "No\n"},
+        {"four on a rising diagonal", "4 5\n...x.\n..x..\n.x...\nx....\n", "No\n"},
+        {"one cell differs", "1 5\nxxoxx\n", "No\n"},
+        {"alternating marks", "2 10\nxoxoxoxoxo\noxoxoxoxox\n", "No\n"},
+        {"letter case differs", "1 5\nxxXxx\n", "No\n"},
+        {"too small for any line", "4 4\nxxxx\nxxxx\nxxxx\nxxxx\n", "No\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(e2e::Answers(fiverow.run(c.input), c.answer));
+    }
+}
+
+TEST(Fiverow, LooksOnlyAtColumnsBelowM) {
+    const Case cases[] = {
+        {"a row of five with M = 4", "1 4\nxxxxx\n", "No\n"},
+        {"a row that starts at column 1 with M = 5", "1 5\n.xxxxx\n", "No\n"},
+        {"the same with M = 6", "1 6\n.xxxxx\n", "Yes\n"},
+        {"a column beyond M", "5 3\n...x\n...x\n...x\n...x\n...x\n", "No\n"},
+        {"a diagonal that leaves the examined columns", "5 4\nx....\n.x...\n..x..\n...x.\n....x\n",
+         "No\n"},
+        {"M = 0 still reads the rows", "5 0\nx\nx\nx\nx\nx\n", "No\n"},
+        {"M negative", "5 -7\nx\nx\nx\nx\nx\n", "No\n"},
+        {"M = 0 sets no row length", "2 0\na\nb\n", "No\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(e2e::Answers(fiverow.run(c.input), c.answer));
+    }
+}
+
+TEST(Fiverow, ReadsRowsAsWords) {
+    const Case cases[] = {
+        {"no rows", "0 5\n", "No\n"},
+        {"no rows and nothing after the counts", "0 0", "No\n"},
+        {"no rows, then anything", "0 5 -x", "No\n"},
+        {"carriage returns before line breaks", "5 1\r\nx\r\nx\r\nx\r\nx\r\nx\r\n", "Yes\n"},
+        {"all rows on one line", "5 1 x x x x x", "Yes\n"},
+        {"tabs, vertical tabs and form feeds", "\t5\v1\fx\tx\vx\fx\r x", "Yes\n"},
+        {"no final line break", "1 5\nxxxxx", "Yes\n"},
+        {"rows after the N-th are not read", "1 5\n.....\nxxxxx\n", "No\n"},
+        {"counts with signs and zeros", "+05 -0\nx\nx\nx\nx\nx\n", "No\n"},
+        {"a count ends at its first non-digit", "1 5xxxxx\n", "Yes\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(e2e::Answers(fiverow.run(c.input), c.answer));
+    }
+}
+
+TEST(Fiverow, ReportsBadInputAndWritesNoAnswer) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"empty input", "", "N: expected an integer, found the end of the input"},
+        {"no M", "5\n", "M: expected an integer, found the end of the input"},
+        {"N is a word", "x 5\n", "N: expected an integer, found \"x\""},
+        {"M is a word", "5 y\n", "M: expected an integer, found \"y\""},
+        {"M is a sign", "5 -\n", "M: expected an integer, found \"-\""},
+        {"N too large", "2147483648 1\n", "N: 2147483648 does not fit in 32 bits"},
+        {"M too small", "1 -2147483649\nx\n", "M: -2147483649 does not fit in 32 bits"},
+        {"N negative", "-1 5\n", "N = -1 is outside 0..2147483647"},
+        {"N negative before a missing M", "-2147483648",
+         "N = -2147483648 is outside 0..2147483647"},
+        {"no rows at all", "2 3\n", "row 1: expected a row, found the end of the input"},
+        {"fewer than N rows", "3 3\nabc\nabc\n",
+         "row 3: expected a row, found the end of the input"},
+        {"a count far beyond the rows", "2147483647 1\nx\n",
+         "row 2: expected a row, found the end of the input"},
+        {"a row shorter than M", "2 3\nabc\nab\n", "row 2: length 2 is less than M = 3"},
+        {"a short row after a line of five", "3 5\nxxxxx\nooooo\nab\n",
+         "row 3: length 2 is less than M = 5"},
+        {"a short first row", "1 2147483647\nx\n", "row 1: length 1 is less than M = 2147483647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const e2e::Outcome outcome = fiverow.run(c.input);
+        EXPECT_TRUE(e2e::FailsWith(outcome, "fiverow: tic-tac-toe.in: " + c.message + "\n"));
+        EXPECT_EQ(outcome.output, "");
+    }
+}
+
+TEST(Fiverow, ReportsFileProblems) {
+    {
+        SCOPED_TRACE("no input file");
+        e2e::ScratchDir dir;
+        const e2e::Outcome outcome = fiverow.run_in(dir);
+        EXPECT_TRUE(e2e::FailsWith(
+            outcome, "fiverow: tic-tac-toe.in: cannot open: No such file or directory\n"));
+        EXPECT_FALSE(outcome.output.has_value());
+    }
+    {
+        SCOPED_TRACE("output name taken by a directory");
+        e2e::ScratchDir dir;
+        dir.write("tic-tac-toe.in", "1 5\nxxxxx\n");
+        std::filesystem::create_directory(dir.path() / "tic-tac-toe.out");
+        EXPECT_TRUE(e2e::FailsWith(fiverow.run_in(dir),
+                                   "fiverow: tic-tac-toe.out: cannot create: Is a directory\n"));
+    }
+    {
+        SCOPED_TRACE("output device full");
+        e2e::ScratchDir dir;
+        dir.write("tic-tac-toe.in", "1 5\nxxxxx\n");
+        std::filesystem::create_symlink("/dev/full", dir.path() / "tic-tac-toe.out");
+        EXPECT_TRUE(
+            e2e::FailsWith(fiverow.run_in(dir),
+                           "fiverow: tic-tac-toe.out: cannot write: No space left on device\n"));
+    }
+}
+
+// Small random boards over few marks, so that lines are neither rare nor certain.
+TEST(Fiverow, MatchesBruteForceOnRandomBoards) {
+    std::mt19937 rng(5150);
+    const char* const spaces[] = {"\n", " ", "\r\n", "\t", "\n\n  "};
+    auto pick = [&](int limit) { return static_cast<int>(rng() % static_cast<unsigned>(limit)); };
+    int lines = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int n = pick(12);
+        const int m = pick(13) - 1;
+        const char* const palettes[] = {".xxx", ".x", ".xo", "..xoX"};
+        const std::string marks = palettes[pick(4)];
+        std::vector<std::string> rows(static_cast<size_t>(n));
+        std::string input = std::to_string(n) + (pick(2) ? " " : "\n") + std::to_string(m);
+        for (std::string& row : rows) {
+            const int length = std::max(m, 1) + (pick(4) == 0 ? pick(4) : 0);
+            for (int j = 0; j < length; ++j)
+                row += marks[static_cast<size_t>(pick(static_cast<int>(marks.size())))];
+            input += spaces[pick(5)] + row;
+        }
+        if (pick(2))
+            input += "\n";
+        const std::string answer = brute_force(n, m, rows);
+        lines += answer == "Yes\n";
+        SCOPED_TRACE(input);
+        ASSERT_TRUE(e2e::Answers(fiverow.run(input), answer));
+    }
+    EXPECT_GT(lines, 60) << "too few boards with a line";
+    EXPECT_LT(lines, 240) << "too few boards without one";
+}
+
+// A board of a few megabytes with no line of five: '.' wherever (i + 2j) mod 5 = 0 breaks
+// every line in every direction. One line of 'z' is then placed near the end, in each direction
+// in turn, so that rows cross the ends of the program's read blocks.
+TEST(Fiverow, FindsOneLineInALargeBoard) {
+    const int n = 1200;
+    const int m = 1500;
+    std::mt19937 rng(99);
+    std::vector<std::string> rows(n, std::string(m, 'x'));
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < m; ++j)
+            rows[i][j] = (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
+    auto board = [&](const std::vector<std::string>& s, const std::string& gap) {
+        std::string input = std::to_string(n) + " " + std::to_string(m) + "\n";
+        for (const std::string& row : s)
+            input += row + gap;
+        return input;
+    };
+    EXPECT_TRUE(e2e::Answers(fiverow.run(board(rows, "\n")), "No\n"));
+
+    const struct {
+        const char* name;
+        int di, dj;
+    } directions[] = {{"down", 1, 0}, {"down-right", 1, 1}, {"right", 0, 1}, {"up-right", -1, 1}};
+    for (const auto& d : directions) {
+        SCOPED_TRACE(d.name);
+        std::vector<std::string> s = rows;
+        const int i0 = d.di < 0 ? n - 1 : n - 5;
+        for (int k = 0; k < 5; ++k)
+            s[i0 + k * d.di][m - 5 + k * d.dj] = 'z';
+        EXPECT_TRUE(e2e::Answers(fiverow.run(board(s, "\n")), "Yes\n"));
+        EXPECT_TRUE(e2e::Answers(fiverow.run(board(s, "\r\n" + std::string(700, ' '))), "Yes\n"));
+        // Only four of the five within the examined columns.
+        std::string fewer = board(s, "\n");
+        fewer.replace(fewer.find(' '), std::to_string(m).size() + 1, " " + std::to_string(m - 1));
+        EXPECT_TRUE(e2e::Answers(fiverow.run(fewer), d.dj == 0 ? "Yes\n" : "No\n"));
+    }
+}
+
+// Rows longer than the program's read block, and whitespace runs longer than it.
+TEST(Fiverow, ReadsRowsLongerThanAReadBlock) {
+    const std::string wide = std::string(3000000, '.') + "yyyyy";
+    const std::string wide_m = std::to_string(wide.size());
+    EXPECT_TRUE(e2e::Answers(fiverow.run("1 " + wide_m + "\n" + wide + "\n"), "Yes\n"));
+    EXPECT_TRUE(e2e::Answers(fiverow.run("1 3000004\n" + wide + "\n"), "No\n"));
+    EXPECT_TRUE(e2e::Answers(fiverow.run("5 1\nq" + std::string(3000000, '\n') + "q\nq\nq" +
+                                         std::string(2000000, ' ') + "q"),
+                             "Yes\n"));
+    EXPECT_TRUE(e2e::FailsWith(
+        fiverow.run("2 " + wide_m + "\n" + wide + "\n" + wide.substr(1)),
+        "fiverow: tic-tac-toe.in: row 2: length 3000004 is less than M = " + wide_m + "\n"));
+}
+
+}  // namespace
