@@ -51,33 +51,33 @@ class SegmentTree {
     int get(int l, int r) const {
         l += leafCount;
         r += leafCount;
-        // Each remainder taken is that of the exact product so far, so entries
-        // can be gathered two levels at a time before one remainder (three
-        // factors below 2^20 in magnitude stay below 2^60) with the same result.
-        int left = 1, right = 1;
+        // The entries covering the range are gathered first, each one read and
+        // kept or not by its position, with no branch on that. Every remainder
+        // taken is that of the exact product so far, so they can then be
+        // multiplied in any grouping: two at a time onto each of two
+        // accumulators (three factors below 2^20 in magnitude stay below 2^60).
+        int taken[2 * 32 + 4];
+        int count = 0;
         while (l < r) {
-            int takeLeft = l & 1, takeRight = ~r & 1;
-            const std::int64_t left1 = entryOrOne(l, takeLeft);
-            const std::int64_t right1 = entryOrOne(r, takeRight);
-            l = (l + takeLeft) >> 1;
-            r = (r - takeRight) >> 1;
-            if (l >= r) {
-                left = reduce(left * left1);
-                right = reduce(right1 * right);
-                break;
-            }
-            takeLeft = l & 1;
-            takeRight = ~r & 1;
-            const std::int64_t left2 = entryOrOne(l, takeLeft);
-            const std::int64_t right2 = entryOrOne(r, takeRight);
-            l = (l + takeLeft) >> 1;
-            r = (r - takeRight) >> 1;
-            left = reduce(left * (left1 * left2));
-            right = reduce((right2 * right1) * right);
+            taken[count] = nodes[l];
+            count += l & 1;
+            taken[count] = nodes[r];
+            count += ~r & 1;
+            // An odd l moves past its entry and an even r before its own, then
+            // both go up a level.
+            l = (l + 1) >> 1;
+            r = (r - 1) >> 1;
         }
-        if (l == r)
-            left = mergeValues(left, nodes[l]);
-        return mergeValues(left, right);
+        taken[count] = nodes[l];
+        count += l == r;
+        for (int i = 0; i < 3; ++i)
+            taken[count + i] = 1;
+        std::int64_t left = 1, right = 1;
+        for (int i = 0; i < count; i += 4) {
+            left = reduce(left * (static_cast<std::int64_t>(taken[i]) * taken[i + 1]));
+            right = reduce(right * (static_cast<std::int64_t>(taken[i + 2]) * taken[i + 3]));
+        }
+        return reduce(left * right);
     }
 
     // Adds value to every position l..r, then recomputes the entries above them.
@@ -97,10 +97,6 @@ class SegmentTree {
 
   private:
     static int reduce(std::int64_t p) { return static_cast<int>(p % MOD); }
-
-    // Entry i when take is 1, the neutral factor 1 when take is 0; the entry is
-    // read either way, so there is no branch to mispredict.
-    int entryOrOne(int i, int take) const { return 1 + ((nodes[i] - 1) & -take); }
 
     // Entries from..to of one level receive the merge of their two children.
     void mergeRow(int from, int to) {

@@ -1,1 +1,216 @@
-#include "e2e.h"
+#include "SegmentTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+// The tree is 1.6 MB: tests keep it on the heap.
+std::unique_ptr<SegmentTree> build(const std::vector<int>& a) {
+    return std::make_unique<SegmentTree>(a);
+}
+
+// Signed truncating remainder of a product, one factor at a time.
+int product(const std::vector<int>& a, int l, int r) {
+    std::int64_t p = 1;
+    for (int i = l; i <= r; ++i)
+        p = p * a[static_cast<std::size_t>(i)] % MOD;
+    return static_cast<int>(p);
+}
+
+// Every internal entry is the merge of its children.
+void expectConsistent(const SegmentTree& t) {
+    for (int i = 1; i < t.leafCount; ++i)
+        ASSERT_EQ(t.nodes[i], SegmentTree::mergeValues(t.nodes[2 * i], t.nodes[2 * i + 1]))
+            << "entry " << i;
+}
+
+TEST(SegmentTree, MergeKeepsTheSignOfTheExactProduct) {
+    struct Case {
+        int a, b, expected;
+    };
+    const Case cases[] = {
+        {1000002, 1000002, 1},
+        {-1000002, 1000002, -1},
+        {-1000002, -1000002, 1},
+        {-1, 5, -5},
+        {0, -5, 0},
+        {1000002, 2, 1000001},
+        {-1000002, 2, -1000001},
+        {1, 1, 1},
+        {999999, 999999, 16},
+        {-999999, 999999, -16},
+        {1000, 1000, 1000000},
+        {1001, 1000, 997},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " * " << c.b);
+        EXPECT_EQ(SegmentTree::mergeValues(c.a, c.b), c.expected);
+        EXPECT_EQ(SegmentTree::mergeValues(c.b, c.a), c.expected);
+    }
+}
+
+TEST(SegmentTree, AddValueSubtractsOnceWithNoLowerBound) {
+    struct Case {
+        int x, value, expected;
+    };
+    const Case cases[] = {
+        {1000002, 1, 0},         {0, 1, 1},       {-1, 1, 0},
+        {-1000002, 1, -1000001}, {5, 1000002, 4}, {1000002, 1000002, 1000001},
+        {-3, 1000002, 999999},   {7, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " + " << c.value);
+        int x = c.x;
+        SegmentTree::addValue(x, c.value);
+        EXPECT_EQ(x, c.expected);
+    }
+}
+
+TEST(SegmentTree, LeafCountIsTheNextPowerOfTwoAndPaddingHoldsOne) {
+    struct Case {
+        int length, leaves;
+    };
+    const Case cases[] = {{0, 1},   {1, 1},       {2, 2},          {3, 4},          {4, 4},
+                          {5, 8},   {6, 8},       {7, 8},          {8, 8},          {9, 16},
+                          {17, 32}, {1000, 1024}, {65537, 131072}, {131072, 131072}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length);
+        std::vector<int> a(static_cast<std::size_t>(c.length));
+        for (int j = 0; j < c.length; ++j)
+            a[static_cast<std::size_t>(j)] = (j % 7) - 3;
+        const auto t = build(a);
+        ASSERT_EQ(t->leafCount, c.leaves);
+        for (int j = 0; j < c.leaves; ++j)
+            ASSERT_EQ(t->nodes[c.leaves + j], j < c.length ? a[static_cast<std::size_t>(j)] : 1)
+                << "leaf " << j;
+        expectConsistent(*t);
+    }
+}
+
+TEST(SegmentTree, RootIsTheProductOfTheWholeSequence) {
+    std::mt19937 rng(7);
+    for (int length : {1, 5, 8, 9, 100, 131072}) {
+        SCOPED_TRACE(testing::Message() << "length " << length);
+        std::vector<int> a(static_cast<std::size_t>(length));
+        for (int& v : a)
+            v = static_cast<int>(rng() % 2000005) - 1000002;
+        const auto t = build(a);
+        EXPECT_EQ(t->nodes[1], product(a, 0, length - 1));
+        EXPECT_EQ(t->get(0, length - 1), t->nodes[1]);
+    }
+}
+
+TEST(SegmentTree, EmptyAndSingleElementSequences) {
+    const auto empty = build({});
+    EXPECT_EQ(empty->leafCount, 1);
+    EXPECT_EQ(empty->nodes[1], 1);
+    EXPECT_EQ(empty->get(0, 0), 1);
+
+    const auto single = build({1000002});
+    EXPECT_EQ(single->leafCount, 1);
+    EXPECT_EQ(single->get(0, 0), 1000002);
+    single->update(0, 0, 1);
+    EXPECT_EQ(single->nodes[1], 0);
+    single->update(0, 0, 1);
+    EXPECT_EQ(single->nodes[1], 1);
+    EXPECT_EQ(single->get(0, 0), 1);
+}
+
+TEST(SegmentTree, EmptyRangeGivesOneAndChangesNothing) {
+    std::vector<int> a(9);
+    for (int j = 0; j < 9; ++j)
+        a[static_cast<std::size_t>(j)] = 1000002 - j;
+    const auto t = build(a);
+    const std::vector<int> before(t->nodes + 1, t->nodes + 2 * t->leafCount);
+    for (int l = 1; l < 9; ++l) {
+        for (int r = 0; r < l; ++r) {
+            SCOPED_TRACE(testing::Message() << "l " << l << ", r " << r);
+            EXPECT_EQ(t->get(l, r), 1);
+            t->update(l, r, 1);
+            EXPECT_EQ(std::vector<int>(t->nodes + 1, t->nodes + 2 * t->leafCount), before);
+        }
+    }
+}
+
+TEST(SegmentTree, UpdatesInsideTheSequenceLeavePaddingAlone) {
+    std::vector<int> a(5, 1000002);
+    const auto t = build(a);
+    t->update(0, 4, 1);
+    EXPECT_EQ(t->get(0, 4), 0);
+    EXPECT_EQ(t->nodes[1], 0);
+    t->update(2, 4, 1);
+    EXPECT_EQ(t->get(0, 1), 0);
+    EXPECT_EQ(t->get(2, 4), 1);
+    for (int j = 5; j < 8; ++j)
+        EXPECT_EQ(t->nodes[8 + j], 1) << "leaf " << j;
+    expectConsistent(*t);
+}
+
+TEST(SegmentTree, NegativeLeavesMoveTowardZero) {
+    const auto t = build({-2, 5, -1000002});
+    EXPECT_EQ(t->get(0, 1), -10);
+    EXPECT_EQ(t->get(0, 2), 999993);  // 10000020, positive, reduced
+    t->update(0, 0, 1);
+    EXPECT_EQ(t->get(0, 0), -1);
+    EXPECT_EQ(t->get(0, 1), -5);
+    t->update(0, 0, 1);
+    EXPECT_EQ(t->get(0, 1), 0);
+    t->update(0, 2, 1);
+    EXPECT_EQ(t->get(0, 0), 1);
+    EXPECT_EQ(t->get(2, 2), -1000001);
+}
+
+// Wide ranges, extreme values and long rows of recomputation, against a plain
+// vector with the same arithmetic.
+TEST(SegmentTree, MatchesAPlainVectorUnderRandomRequests) {
+    std::mt19937 rng(2024);
+    const int extremes[] = {0, 1, -1, 1000002, -1000002, 1000001, -1000001, 2, -2};
+    for (int length : {1, 2, 3, 7, 16, 33, 200, 1500}) {
+        SCOPED_TRACE(testing::Message() << "length " << length);
+        std::vector<int> a(static_cast<std::size_t>(length));
+        for (int& v : a)
+            v = rng() % 3 == 0 ? extremes[rng() % 9] : static_cast<int>(rng() % 2000005) - 1000002;
+        const auto t = build(a);
+        for (int step = 0; step < 400; ++step) {
+            int l = static_cast<int>(rng() % static_cast<unsigned>(length));
+            int r = static_cast<int>(rng() % static_cast<unsigned>(length));
+            if (rng() % 8 != 0 && l > r)
+                std::swap(l, r);
+            if (rng() % 2 == 0) {
+                t->update(l, r, 1);
+                for (int i = l; i <= r; ++i)
+                    SegmentTree::addValue(a[static_cast<std::size_t>(i)], 1);
+            } else {
+                ASSERT_EQ(t->get(l, r), product(a, l, r)) << "l " << l << ", r " << r;
+            }
+        }
+        expectConsistent(*t);
+        for (int j = 0; j < length; ++j)
+            ASSERT_EQ(t->nodes[t->leafCount + j], a[static_cast<std::size_t>(j)]);
+    }
+}
+
+// A full-length increment recomputes every level, most of them in long rows.
+TEST(SegmentTree, FullCapacityUpdateKeepsEveryEntryConsistent) {
+    std::vector<int> a(131072);
+    std::mt19937 rng(5);
+    for (int& v : a)
+        v = static_cast<int>(rng() % 2000005) - 1000002;
+    a[17] = 1000002;
+    const auto t = build(a);
+    t->update(0, 131071, 1);
+    expectConsistent(*t);
+    for (int& v : a)
+        SegmentTree::addValue(v, 1);
+    EXPECT_EQ(t->get(17, 17), 0);
+    EXPECT_EQ(t->nodes[1], 0);
+    EXPECT_EQ(t->get(18, 131071), product(a, 18, 131071));
+    EXPECT_EQ(t->get(0, 16), product(a, 0, 16));
+}
+
+}  // namespace

@@ -1,1 +1,337 @@
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "e2e.h"
+
+namespace {
+
+const e2e::Program troopprod{PROGRAM_PATH, "army.in", "army.out"};
+
+constexpr int kMod = 1000003;
+
+struct Request {
+    int type, l, r;
+};
+
+// The rules applied directly to a plain vector: values reduced with the sign
+// of the dividend, increments of 1 that wrap at the modulus only upwards, and
+// products reduced one factor at a time.
+std::string expectedAnswers(const std::vector<int>& values, const std::vector<Request>& requests) {
+    std::vector<int> a;
+    for (int v : values)
+        a.push_back(v % kMod);
+    std::string out;
+    for (const Request& q : requests) {
+        if (q.type == 0) {
+            for (int i = q.l; i <= q.r; ++i) {
+                int& x = a[static_cast<std::size_t>(i - 1)];
+                x += 1;
+                if (x >= kMod)
+                    x -= kMod;
+            }
+        } else {
+            std::int64_t p = 1;
+            for (int i = q.l; i <= q.r; ++i)
+                p = p * a[static_cast<std::size_t>(i - 1)] % kMod;
+            out += std::to_string(p) + "\n";
+        }
+    }
+    return out;
+}
+
+std::string inputText(const std::vector<int>& values, const std::vector<Request>& requests) {
+    std::string s = std::to_string(values.size()) + "\n";
+    for (int v : values)
+        s += std::to_string(v) + " ";
+    s += "\n" + std::to_string(requests.size()) + "\n";
+    for (const Request& q : requests)
+        s += std::to_string(q.type) + " " + std::to_string(q.l) + " " + std::to_string(q.r) + "\n";
+    return s;
+}
+
+struct Case {
+    const char* name;
+    std::string input;
+    std::string expected;
+};
+
+TEST(Troopprod, Answers) {
+    const Case cases[] = {
+        {"a whole range", "3\n1 2 3\n1\n1 1 3\n", "6\n"},
+        {"single positions and sub-ranges", "4\n2 3 5 7\n4\n1 3 3\n1 1 2\n1 2 4\n1 4 4\n",
+         "5\n6\n105\n7\n"},
+        {"increments apply before later queries", "3\n1 2 3\n3\n0 1 2\n1 1 3\n1 1 1\n", "18\n2\n"},
+        {"an increment with l > r changes nothing", "3\n1 2 3\n2\n0 3 1\n1 1 3\n", "6\n"},
+        {"a query with l > r is 1", "3\n0 0 0\n2\n1 2 1\n1 3 1\n", "1\n1\n"},
+        {"types other than 0 are queries", "2\n4 5\n3\n2 1 2\n-1 1 1\n2147483647 2 2\n",
+         "20\n4\n5\n"},
+        {"only increments", "2\n1 2\n2\n0 1 2\n0 2 2\n", ""},
+        {"q = 0", "2\n1 2\n0\n", ""},
+        {"q negative", "2\n1 2\n-5\n1 1 2\n", ""},
+        {"n = 0 and q = 0", "0\n0\n", ""},
+        {"1000002 plus one is 0, one more is 1",
+         "3\n1000002 2 3\n5\n0 1 1\n1 1 3\n1 2 3\n0 1 1\n1 1 3\n", "0\n6\n6\n"},
+        {"values are reduced keeping their sign",
+         "6\n1000003 -1 -1000004 2147483647 -2147483648 1000008\n6\n1 1 1\n1 2 2\n1 3 3\n1 4 4\n1 "
+         "5 5\n1 6 6\n",
+         "0\n-1\n-1\n" + std::to_string(2147483647 % kMod) + "\n" +
+             std::to_string((-2147483647 - 1) % kMod) + "\n5\n"},
+        {"negative products keep their sign", "3\n-1 5 -1000002\n4\n1 1 2\n1 1 3\n1 2 3\n1 3 3\n",
+         "-5\n999998\n-999998\n-1000002\n"},
+        {"negative values move toward 0", "2\n-2 7\n4\n0 1 1\n1 1 2\n0 1 1\n1 1 2\n", "-7\n0\n"},
+        {"the largest magnitudes do not overflow",
+         "4\n1000002 1000002 -1000002 1000002\n3\n1 1 2\n1 2 3\n1 1 4\n", "1\n-1\n-1\n"},
+        {"numbers as %d reads them", "+3\t+0002 -07 \r\n 0005\v\f+2\n-0 +2 2\n1 +1 0003\n",
+         "-60\n"},
+        {"numerals end at the first other byte", "2\n3-4\n1\n1 1 2\n", "-12\n"},
+        {"input after the last request is not read", "1\n5\n1\n1 1 1\nnot even numbers 99999999999",
+         "5\n"},
+        {"a numeral cut short right after the last request", "1\n5\n1\n1 1 1x", "5\n"},
+        {"no line break at the end", "1\n9\n1\n1 1 1", "9\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(e2e::Answers(troopprod.run(c.input), c.expected));
+    }
+}
+
+// Lengths that are not powers of two answer as if the tree held exactly n
+// leaves: every range of lengths 5 to 9.
+TEST(Troopprod, EveryRangeOfShortSequences) {
+    for (int n = 5; n <= 9; ++n) {
+        SCOPED_TRACE(testing::Message() << "n = " << n);
+        std::vector<int> values;
+        for (int i = 0; i < n; ++i)
+            values.push_back(i % 2 == 0 ? 1000002 - i : -(i + 2));
+        std::vector<Request> requests;
+        for (int round = 0; round < 2; ++round) {
+            for (int l = 1; l <= n; ++l)
+                for (int r = 1; r <= n; ++r)
+                    requests.push_back({1, l, r});
+            requests.push_back({0, 1, n});
+        }
+        EXPECT_TRUE(e2e::Answers(troopprod.run(inputText(values, requests)),
+                                 expectedAnswers(values, requests)));
+    }
+}
+
+TEST(Troopprod, FullCapacity) {
+    std::vector<int> values(131072);
+    std::mt19937 rng(11);
+    for (int& v : values)
+        v = static_cast<int>(rng() % 2000000001u) - 1000000000;
+    values[0] = 1000002;
+    const std::vector<Request> requests = {
+        {1, 1, 131072}, {1, 2, 131072},    {0, 1, 131072},      {1, 1, 131072},
+        {1, 2, 131072}, {1, 70000, 70001}, {0, 131072, 131072}, {1, 131071, 131072}};
+    EXPECT_TRUE(e2e::Answers(troopprod.run(inputText(values, requests)),
+                             expectedAnswers(values, requests)));
+}
+
+// Over 1 MiB of input and of output: numbers and answers that cross the
+// buffer boundaries come out whole and in order.
+TEST(Troopprod, LongInputAndOutput) {
+    const std::vector<int> values = {-3, 1000001, 7};
+    std::vector<Request> requests;
+    for (int k = 0; k < 400000; ++k)
+        requests.push_back(k % 5 == 4 ? Request{0, 1 + k % 3, 3}
+                                      : Request{1, 1 + k % 2, 2 + k % 2});
+    EXPECT_TRUE(e2e::Answers(troopprod.run(inputText(values, requests)),
+                             expectedAnswers(values, requests)));
+}
+
+// A numeral that starts at every offset around the end of the first block,
+// whitespace runs longer than a block, and a numeral whose leading zeros run
+// over several blocks.
+TEST(Troopprod, NumbersAcrossBlockBoundaries) {
+    const std::size_t block = 1 << 20;
+    for (std::size_t back = 0; back <= 24; back += 3) {
+        SCOPED_TRACE(testing::Message() << "offset " << back);
+        std::string input = "2\n";
+        input += std::string(block - back - input.size(), ' ');
+        input += "-1234567 9876543\n1\n1 1 2\n";
+        const std::int64_t p = -1234567LL % kMod * (9876543 % kMod) % kMod;
+        EXPECT_TRUE(e2e::Answers(troopprod.run(input), std::to_string(p) + "\n"));
+    }
+    const std::string spaces(3 * block + 5, '\n');
+    EXPECT_TRUE(
+        e2e::Answers(troopprod.run("1" + spaces + "8" + spaces + "1 1 1 1" + spaces), "8\n"));
+    const std::string zeros(3 * block, '0');
+    EXPECT_TRUE(e2e::Answers(troopprod.run("1\n-" + zeros + "6\n1\n1 1 1\n"), "-6\n"));
+    EXPECT_TRUE(e2e::FailsWith(
+        troopprod.run("1\n" + zeros + "12345678901\n"),
+        "troopprod: army.in: value 1: " + zeros.substr(0, 40) + "... does not fit in 32 bits\n"));
+}
+
+TEST(Troopprod, BadInput) {
+    const Case cases[] = {
+        {"n negative", "-1\n0\n", "troopprod: army.in: n = -1 is outside 0..131072\n"},
+        {"n above the capacity", "131073\n",
+         "troopprod: army.in: n = 131073 is outside 0..131072\n"},
+        {"an empty file", "",
+         "troopprod: army.in: n: expected an integer, found the end of the input\n"},
+        {"only whitespace", " \n\t\r\n",
+         "troopprod: army.in: n: expected an integer, found the end of the input\n"},
+        {"n not a number", "five\n",
+         "troopprod: army.in: n: expected an integer, found \"five\"\n"},
+        {"a value missing", "3\n1 2\n",
+         "troopprod: army.in: value 3: expected an integer, found the end of the input\n"},
+        {"a sign alone", "2\n1 - 2\n",
+         "troopprod: army.in: value 2: expected an integer, found \"-\"\n"},
+        {"a sign twice", "2\n1 +-2\n",
+         "troopprod: army.in: value 2: expected an integer, found \"+-2\"\n"},
+        {"a value too big", "2\n1 2147483648\n",
+         "troopprod: army.in: value 2: 2147483648 does not fit in 32 bits\n"},
+        {"a value too small", "1\n-2147483649\n",
+         "troopprod: army.in: value 1: -2147483649 does not fit in 32 bits\n"},
+        {"a value far too big", "1\n+99999999999999999999999\n",
+         "troopprod: army.in: value 1: +99999999999999999999999 does not fit in 32 bits\n"},
+        {"n too big", "4294967296\n",
+         "troopprod: army.in: n: 4294967296 does not fit in 32 bits\n"},
+        {"q missing", "2\n1 2\n",
+         "troopprod: army.in: q: expected an integer, found the end of the input\n"},
+        {"q too big", "2\n1 2\n2147483648\n",
+         "troopprod: army.in: q: 2147483648 does not fit in 32 bits\n"},
+        {"q not a number", "2\n1 2\nq\n",
+         "troopprod: army.in: q: expected an integer, found \"q\"\n"},
+        {"a type not a number", "2\n1 2\n1\nx 1 2\n",
+         "troopprod: army.in: request 1: type: expected an integer, found \"x\"\n"},
+        {"l missing", "2\n1 2\n1\n1\n",
+         "troopprod: army.in: request 1: l: expected an integer, found the end of the input\n"},
+        {"r missing", "2\n1 2\n1\n1 1\n",
+         "troopprod: army.in: request 1: r: expected an integer, found the end of the input\n"},
+        {"a numeral running into a word", "2\n1 2\n1\n1 12x 1\n",
+         "troopprod: army.in: request 1: r: expected an integer, found \"x\"\n"},
+        {"l = 0", "2\n1 2\n1\n1 0 2\n", "troopprod: army.in: request 1: l = 0 is outside 1..2\n"},
+        {"l beyond n", "2\n1 2\n1\n0 3 2\n",
+         "troopprod: army.in: request 1: l = 3 is outside 1..2\n"},
+        {"r = 0", "2\n1 2\n1\n1 1 0\n", "troopprod: army.in: request 1: r = 0 is outside 1..2\n"},
+        {"r beyond n", "2\n1 2\n1\n0 2 3\n",
+         "troopprod: army.in: request 1: r = 3 is outside 1..2\n"},
+        {"l negative", "2\n1 2\n1\n1 -1 1\n",
+         "troopprod: army.in: request 1: l = -1 is outside 1..2\n"},
+        {"a request with n = 0", "0\n1\n1 1 1\n",
+         "troopprod: army.in: request 1: l = 1 is outside 1..0\n"},
+        {"a byte outside printable text", "2\n1 \x01\x7f\"\\\n",
+         "troopprod: army.in: value 2: expected an integer, found \"\\x01\\x7f\\\"\\\\\"\n"},
+        {"a long word", "1\n" + std::string(100, 'w') + "\n",
+         "troopprod: army.in: value 1: expected an integer, found \"" + std::string(40, 'w') +
+             "...\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const e2e::Outcome outcome = troopprod.run(c.input);
+        EXPECT_TRUE(e2e::FailsWith(outcome, c.expected));
+        EXPECT_EQ(outcome.output, std::string()) << "nothing was answered before the fault";
+    }
+}
+
+TEST(Troopprod, AnswersBeforeBadInputStay) {
+    const e2e::Outcome outcome = troopprod.run("2\n3 4\n4\n1 1 2\n0 1 1\n1 1 2\n1 0 2\n1 1 1\n");
+    EXPECT_TRUE(e2e::FailsWith(outcome, "troopprod: army.in: request 4: l = 0 is outside 1..2\n"));
+    EXPECT_EQ(outcome.output, "12\n16\n");
+
+    const e2e::Outcome cut = troopprod.run("2\n1 2\n2\n1 1 2x\n1 1 1\n");
+    EXPECT_TRUE(e2e::FailsWith(
+        cut, "troopprod: army.in: request 2: type: expected an integer, found \"x\"\n"));
+    EXPECT_EQ(cut.output, "2\n");
+
+    // More answers than one output buffer holds, then a malformed request.
+    std::string input = "1\n2\n700001\n";
+    for (int k = 0; k < 700000; ++k)
+        input += "1 1 1\n";
+    input += "1 1 ?\n";
+    const e2e::Outcome longer = troopprod.run(input);
+    EXPECT_TRUE(e2e::FailsWith(
+        longer, "troopprod: army.in: request 700001: r: expected an integer, found \"?\"\n"));
+    std::string answers;
+    for (int k = 0; k < 700000; ++k)
+        answers += "2\n";
+    EXPECT_EQ(longer.output, answers);
+}
+
+TEST(Troopprod, MissingInputLeavesTheOutputAlone) {
+    e2e::ScratchDir dir;
+    dir.write("army.out", "earlier answers\n");
+    const e2e::Outcome outcome = troopprod.run_in(dir);
+    EXPECT_TRUE(
+        e2e::FailsWith(outcome, "troopprod: army.in: cannot open: No such file or directory\n"));
+    EXPECT_EQ(outcome.output, "earlier answers\n");
+
+    e2e::ScratchDir empty;
+    EXPECT_EQ(troopprod.run_in(empty).output, std::nullopt);
+}
+
+TEST(Troopprod, InputThatCannotBeRead) {
+    e2e::ScratchDir dir;
+    std::filesystem::create_directory(dir.path() / "army.in");
+    EXPECT_TRUE(
+        e2e::FailsWith(troopprod.run_in(dir), "troopprod: army.in: cannot read: Is a directory\n"));
+}
+
+TEST(Troopprod, OutputThatCannotBeCreated) {
+    e2e::ScratchDir dir;
+    dir.write("army.in", "1\n1\n1\n1 1 1\n");
+    std::filesystem::create_directory(dir.path() / "army.out");
+    EXPECT_TRUE(e2e::FailsWith(troopprod.run_in(dir),
+                               "troopprod: army.out: cannot create: Is a directory\n"));
+}
+
+TEST(Troopprod, OutputThatCannotBeWritten) {
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    std::string many = "1\n1\n600000\n";
+    for (int k = 0; k < 600000; ++k)
+        many += "1 1 1\n";
+    for (const std::string& input : {std::string("1\n1\n1\n1 1 1\n"), many}) {
+        SCOPED_TRACE(testing::Message() << input.size() << " bytes of input");
+        e2e::ScratchDir dir;
+        dir.write("army.in", input);
+        std::filesystem::create_symlink("/dev/full", dir.path() / "army.out");
+        EXPECT_TRUE(e2e::FailsWith(troopprod.run_in(dir),
+                                   "troopprod: army.out: cannot write: No space left on device\n"));
+    }
+}
+
+// Small random cases against the plain vector, written with varied spacing.
+TEST(Troopprod, MatchesBruteForceOnRandomCases) {
+    std::mt19937 rng(42);
+    const int extremes[] = {0,        1,       -1,      1000002,    -1000002,       1000003,
+                            -1000003, 2000005, 1000001, 2147483647, -2147483647 - 1};
+    auto pick = [&](int lo, int hi) {
+        return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
+    };
+    const char* gaps[] = {" ", "\n", "\t", "  ", "\r\n", " \v\f "};
+    for (int round = 0; round < 300; ++round) {
+        const int n = pick(0, 40);
+        std::vector<int> values;
+        for (int i = 0; i < n; ++i)
+            values.push_back(pick(0, 3) == 0 ? extremes[pick(0, 10)] : pick(-2000000, 2000000));
+        std::vector<Request> requests;
+        const int q = n == 0 ? 0 : pick(0, 60);
+        for (int k = 0; k < q; ++k)
+            requests.push_back({pick(0, 1) == 0 ? 0 : pick(-2, 3), pick(1, n), pick(1, n)});
+        std::string input = std::to_string(n);
+        auto put = [&](int v) {
+            input += gaps[pick(0, 5)];
+            if (v >= 0 && pick(0, 9) == 0)
+                input += "+";
+            input += std::to_string(v);
+        };
+        for (int v : values)
+            put(v);
+        put(q);
+        for (const Request& r : requests) {
+            put(r.type);
+            put(r.l);
+            put(r.r);
+        }
+        SCOPED_TRACE(input);
+        ASSERT_TRUE(e2e::Answers(troopprod.run(input), expectedAnswers(values, requests)));
+    }
+}
+
+}  // namespace
