@@ -4,9 +4,10 @@
 // "problem.out", with no line break. An empty input or n <= 0 writes 1000000000000000000.
 // Bad input (n above 500, a missing or malformed coordinate, a squared distance above 2^31 - 1)
 // gets one line on standard error and exit status 1.
-// Time: O(n^2 log n) for the distance table and its per-row ranks, then n walks of n steps, each
-// step one branch-free scan of a row of 16-bit ranks (n^3 element steps, vectorised).
-// Memory: fixed tables of about 2.5 MB; recursion depth n.
+// Time: O(n^2) to fill the distance table and rank every row by a radix sort, then n walks of n
+// steps. A step looks at the first few places of its row's order and, only when all of those are
+// visited, scans the row's 16-bit ranks branch-free (so n^3 element steps at worst, vectorised).
+// Memory: fixed tables of about 3 MB and a 1 MiB read buffer; recursion depth n.
 
 #include <algorithm>
 #include <cerrno>
