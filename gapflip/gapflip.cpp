@@ -242,7 +242,7 @@ int main() {
 
     Input in(input);
     const int32_t n = in.read_count();
-    // After the k-th value v the total is v - k exactly, so it stays within 2^33 of zero and
+    // After the k-th value v the total is v - k exactly, so it stays within 2^32 of zero and
     // never overflows its 64 bits.
     int64_t total = 0;
     int32_t previous = 0;
