@@ -259,7 +259,7 @@ bool one_line(const std::string& text) {
     return !text.empty() && text.find('\n') == text.size() - 1;
 }
 
-Finding judge(const Model& m, const std::string& input, const Outcome& o) {
+Finding judge(const Model& m, const Verdict& v, const Outcome& o) {
     if (o.timed_out)
         return {"hang", "no exit within the time limit"};
     if (o.error.find("Sanitizer") != std::string::npos ||
@@ -274,7 +274,6 @@ Finding judge(const Model& m, const std::string& input, const Outcome& o) {
         return {"signal", "killed by signal " + std::to_string(o.status - 128)};
     if (!o.stdout_text.empty())
         return {"stdout", "wrote to standard output"};
-    const Verdict v = m.reference(input);
     if (o.status == 0) {
         if (!o.error.empty())
             return {"stderr-on-success", "exit 0 with text on standard error"};
@@ -454,8 +453,12 @@ class Maker {
             s = seeds_[below(rng, seeds_.size())];
         }
         const std::size_t rounds = 1 + below(rng, 4);
-        for (std::size_t r = 0; r < rounds; ++r)
-            s = mutate(rng, s);
+        for (std::size_t r = 0; r < rounds; ++r) {
+            // Inputs stay below 1 MiB, so that a run costs milliseconds.
+            std::string t = mutate(rng, s);
+            if (t.size() <= (1u << 20))
+                s = std::move(t);
+        }
         return s;
     }
 
@@ -610,7 +613,7 @@ class Maker {
 // ---- one program's campaign ----------------------------------------------------------
 
 struct Stats {
-    std::atomic<long long> tried{0}, answered{0}, rejected{0};
+    std::atomic<long long> tried{0}, answered{0}, rejected{0}, skipped{0};
     std::mutex lock;
     std::map<std::string, long long> findings;  // kind -> count
     long long saved = 0;
@@ -701,10 +704,15 @@ class Campaign {
 
     // Judges one input; on a fault reports it, shrinks it and saves both.
     bool check(const std::string& input, const std::string& label) {
+        const Verdict v = m_.reference(input);
+        if (v.costly) {
+            ++stats_.skipped;
+            return true;
+        }
         const Outcome o = run(input);
         ++stats_.tried;
         ++(o.status == 0 ? stats_.answered : stats_.rejected);
-        const Finding f = judge(m_, input, o);
+        const Finding f = judge(m_, v, o);
         if (f.kind.empty())
             return true;
         bool fresh = false;
@@ -713,7 +721,10 @@ class Campaign {
             fresh = stats_.findings[f.kind]++ < 3;
             if (fresh)
                 ++stats_.saved;
-            if (stats_.saved >= 12)
+            long long faulty = 0;
+            for (const auto& [kind, n] : stats_.findings)
+                faulty += n;
+            if (stats_.saved >= 12 || faulty >= 100)
                 stats_.stop = true;
         }
         if (!fresh)
@@ -777,7 +788,8 @@ class Campaign {
         int runs = 0;
         auto same = [&](const std::string& candidate) {
             ++runs;
-            return judge(m_, candidate, run(candidate)).kind == kind;
+            const Verdict v = m_.reference(candidate);
+            return !v.costly && judge(m_, v, run(candidate)).kind == kind;
         };
         for (std::size_t chunk = std::max<std::size_t>(1, input.size() / 2); chunk >= 1;
              chunk /= 2) {
@@ -843,7 +855,10 @@ std::string summary(Campaign& c, double seconds) {
     for (const auto& [kind, n] : s.findings)
         faults += n;
     os << c.model().name << ": " << s.tried << " inputs in " << static_cast<long long>(seconds)
-       << " s (" << s.answered << " answered, " << s.rejected << " rejected), ";
+       << " s (" << s.answered << " answered, " << s.rejected << " rejected";
+    if (s.skipped > 0)
+        os << "; " << s.skipped << " too costly to run were skipped";
+    os << "), ";
     if (faults == 0) {
         os << "no faults";
     } else {
@@ -920,7 +935,7 @@ int replay(const Options& opt) {
     for (const auto& file : opt.replay) {
         const std::string input = slurp(file);
         const Outcome o = c.run(input);
-        const Finding f = judge(m, input, o);
+        const Finding f = judge(m, m.reference(input), o);
         std::cout << file << ": " << (f.kind.empty() ? "ok" : "FAIL " + f.kind + ": " + f.detail)
                   << "\n  " << describe(o) << "\n";
         bad += !f.kind.empty();

@@ -191,6 +191,16 @@ std::string num(long long v) {
     return std::to_string(v);
 }
 
+// Work a reference may do on one input, about what the programs do in a
+// fraction of a second under the sanitizers.
+constexpr std::int64_t kMostWork = 20000000;
+
+Verdict costly() {
+    Verdict v;
+    v.costly = true;
+    return v;
+}
+
 // ---- troopprod ----------------------------------------------------------------
 
 constexpr std::int32_t kTroopMod = 1000003;
@@ -207,6 +217,7 @@ Verdict troop_reference(const std::string& in) {
     }
     READ_INT(r, q, "q", {});
     std::string out;
+    std::int64_t work = 0;
     for (std::int32_t i = 0; i < q; ++i) {
         const std::string item = "request " + num(i + 1);
         READ_INT(r, type, item + " type", out);
@@ -215,6 +226,9 @@ Verdict troop_reference(const std::string& in) {
         if (l < 1 || l > n || rr < 1 || rr > n)
             return error(item + ": l or r outside 1..n", out);
         if (type == 0) {
+            work += rr - l + 1;
+            if (work > kMostWork)
+                return costly();
             for (std::int32_t j = l - 1; j <= rr - 1; ++j) {
                 std::int32_t& x = a[static_cast<std::size_t>(j)];
                 x += 1;
@@ -538,6 +552,15 @@ Verdict hoop_reference(const std::string& in) {
         names.push_back(std::move(*w));
     }
     READ_INT(r, m, "m", {});
+    if (m > 0 && std::int64_t{m} * n > kMostWork) {
+        // Cheap enough when the events run out early.
+        Reader probe = r;
+        std::int64_t events = 0;
+        for (; events < m && probe.word(); ++events) {
+        }
+        if (events / 2 * n > kMostWork)
+            return costly();
+    }
     std::vector<std::int64_t> points(names.size(), 0);
     std::int64_t previous = 0;
     for (std::int32_t e = 0; e < m; ++e) {

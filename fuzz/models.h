@@ -24,6 +24,9 @@ struct Verdict {
     // make either way); `error_ok` also allows a clean error there.
     std::vector<std::string> also;
     bool error_ok = false;
+    // The input asks for more work than a fuzz run should take (a valid
+    // case whose cost grows with the product of two counts): not run.
+    bool costly = false;
     // Why the reference rejects the input (for the failure report).
     std::string why;
 };
