@@ -57,12 +57,19 @@ struct Options {
     std::string bin_dir = FUZZ_BIN_DIR;
     std::string examples_dir = FUZZ_EXAMPLES_DIR;
     std::string regressions_dir = FUZZ_REGRESSIONS_DIR;
-    std::string save_dir = "fuzz-failures";
+    std::string save_dir = FUZZ_SAVE_DIR;
     std::vector<std::string> replay;
     bool minimize = true;
 };
 
 // ---- running one program -------------------------------------------------------
+
+// Set by SIGINT or SIGTERM: no new input is started, the summary is printed.
+std::atomic<bool> interrupted{false};
+
+extern "C" void on_interrupt(int) {
+    interrupted = true;
+}
 
 struct Outcome {
     int status = 0;  // exit status, or 128 + signal
@@ -153,6 +160,9 @@ Outcome run_in(const std::string& program, const fs::path& dir, const std::strin
         if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
             dup2(err, 2) < 0 || chdir(dir.c_str()) != 0)
             _exit(125);
+        // Out of the terminal's process group: an interrupt stops the driver,
+        // which lets the run under way finish, never the program itself.
+        setpgid(0, 0);
         // A runaway writer stops at 64 MiB with SIGXFSZ instead of filling the disk.
         struct rlimit size = {64 << 20, 64 << 20};
         setrlimit(RLIMIT_FSIZE, &size);
@@ -830,7 +840,7 @@ void campaign(Campaign& c, const Options& opt, unsigned workers) {
     std::atomic<std::uint64_t> next{0};
     auto work = [&] {
         for (;;) {
-            if (c.stats().stop)
+            if (c.stats().stop || interrupted)
                 return;
             if (opt.seconds > 0 &&
                 Clock::now() - start > std::chrono::duration<double>(opt.seconds))
@@ -954,7 +964,7 @@ int run_all(const Options& opt) {
     std::atomic<std::size_t> next{0};
     std::vector<double> took(campaigns.size());
     auto lane = [&] {
-        for (std::size_t i; (i = next++) < campaigns.size();) {
+        for (std::size_t i; !interrupted && (i = next++) < campaigns.size();) {
             const auto start = Clock::now();
             campaign(*campaigns[i], opt, per);
             took[i] = std::chrono::duration<double>(Clock::now() - start).count();
@@ -974,6 +984,10 @@ int run_all(const Options& opt) {
             say(summary(*campaigns[i], took[i]) + "\n");
         clean = clean && campaigns[i]->stats().findings.empty();
     }
+    if (interrupted) {
+        say("interrupted\n");
+        return 130;
+    }
     return clean ? 0 : 1;
 }
 
@@ -982,6 +996,8 @@ int run_all(const Options& opt) {
 
 int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
+    signal(SIGINT, fuzz::on_interrupt);
+    signal(SIGTERM, fuzz::on_interrupt);
     fuzz::child_environment();
     try {
         const fuzz::Options opt = fuzz::parse(argc, argv);
