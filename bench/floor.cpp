@@ -10,9 +10,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
+
+constexpr std::size_t chunk = 1 << 20;
+// Program-wide, so that the floor needs nothing of the C++ runtime library and
+// its start-up is that of a bare C program.
+unsigned char buf[chunk + 1];
 
 // Whitespace as "%d" and "%s" skip it: space, \t, \n, \v, \f, \r.
 bool space(unsigned char c) {
@@ -31,14 +35,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_floor: %s: cannot open: %s\n", argv[1], std::strerror(errno));
         return 1;
     }
-    constexpr std::size_t chunk = 1 << 20;
-    std::vector<unsigned char> buf(chunk + 1);
     std::uint64_t sum = 0;
     std::uint64_t tokens = 0;
     std::size_t carried = 0;  // bytes of a token cut by the end of the last chunk
     bool eof = false;
     while (!eof) {
-        std::size_t got = std::fread(buf.data() + carried, 1, chunk - carried, in);
+        std::size_t got = std::fread(buf + carried, 1, chunk - carried, in);
         eof = got < chunk - carried;
         std::size_t len = carried + got;
         // Parse up to the last whitespace byte; the token after it may go on
@@ -55,8 +57,8 @@ int main(int argc, char** argv) {
         if (stop == len) {
             buf[len] = ' ';  // sentinel; otherwise buf[stop - 1] is whitespace
         }
-        const unsigned char* p = buf.data();
-        const unsigned char* end = buf.data() + stop;
+        const unsigned char* p = buf;
+        const unsigned char* end = buf + stop;
         while (p < end) {
             while (p < end && space(*p)) {
                 ++p;
@@ -80,7 +82,7 @@ int main(int argc, char** argv) {
             }
         }
         carried = len - stop;
-        std::memmove(buf.data(), buf.data() + stop, carried);
+        std::memmove(buf, buf + stop, carried);
     }
     if (std::ferror(in)) {
         std::fprintf(stderr, "bench_floor: %s: cannot read: %s\n", argv[1], std::strerror(errno));
