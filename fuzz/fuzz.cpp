@@ -464,9 +464,9 @@ class Maker {
         }
         const std::size_t rounds = 1 + below(rng, 4);
         for (std::size_t r = 0; r < rounds; ++r) {
-            // Inputs stay below 1 MiB, so that a run costs milliseconds.
+            // Inputs stay below 1.25 MiB, so that a run costs milliseconds.
             std::string t = mutate(rng, s);
-            if (t.size() <= (1u << 20))
+            if (t.size() <= (5u << 18))
                 s = std::move(t);
         }
         return s;
@@ -481,7 +481,7 @@ class Maker {
     std::string mutate(Rng& rng, const std::string& s) const {
         Pieces p(s);
         const std::size_t nt = p.toks.size();
-        switch (below(rng, 16)) {
+        switch (below(rng, 18)) {
             case 0:  // truncate
                 return s.substr(0, below(rng, s.size() + 1));
             case 1:  // replace a token
@@ -602,6 +602,30 @@ class Maker {
             }
             case 14:  // something after the end
                 return s + random_space(rng) + pick(rng, vocab_) + (below(rng, 2) ? "\n" : "");
+            case 16:
+            case 17: {
+                // Whitespace in front of a token so that it starts a few bytes
+                // before or after a block boundary of a streaming reader;
+                // sometimes the input then ends right at the boundary.
+                if (nt == 0)
+                    break;
+                static const std::vector<std::size_t> blocks = {
+                    4096, 8192, 16384, 32768, 65536, 131072, 262144, 524288, 1048576};
+                const std::size_t block = blocks[below(rng, blocks.size())];
+                std::size_t at = 0;
+                const std::size_t which = below(rng, nt);
+                for (std::size_t i = 0; i < which; ++i)
+                    at += p.seps[i].size() + p.toks[i].size();
+                at += p.seps[which].size();
+                const std::size_t target = block - 3 + below(rng, 7);
+                if (at >= target)
+                    break;
+                p.seps[which] += std::string(target - at, below(rng, 2) ? ' ' : '\n');
+                std::string t = p.join();
+                if (below(rng, 4) == 0)
+                    t.resize(block - 1 + below(rng, 3));
+                return t;
+            }
             default: {  // replace a whitespace run with a NUL or a high byte
                 if (p.seps.size() < 2)
                     break;

@@ -720,6 +720,39 @@ std::string troop_capacity() {
     return s + "\n4\n1 1 131072\n0 1 131072\n2 131072 1\n1 65536 65540\n";
 }
 
+// Long valid inputs, so that mutations land deep in a streamed read.
+std::string gap_long() {
+    std::string s = "150000\n";
+    for (int i = 1; i <= 150000; ++i)
+        s += num(i * 3 + i % 2) + (i % 10 ? " " : "\n");
+    return s;
+}
+
+std::string five_long() {
+    std::string s = "700 700\n";
+    Rng rng(700);
+    for (int i = 0; i < 700; ++i) {
+        for (int j = 0; j < 700; ++j)
+            s += (i + 2 * j) % 5 == 0 ? '.' : between(rng, 0, 1) ? 'x' : 'o';
+        s += '\n';
+    }
+    return s;
+}
+
+std::string hoop_long() {
+    std::string s = "20\n";
+    for (int i = 0; i < 20; ++i)
+        s += "p" + num(i) + " ";
+    s += "\n40000\n";
+    Rng rng(20);
+    long long a = 0, b = 0;
+    for (int e = 0; e < 40000; ++e) {
+        (between(rng, 0, 1) ? a : b) += between(rng, 1, 3);
+        s += num(a) + ":" + num(b) + " p" + num(between(rng, 0, 19)) + "\n";
+    }
+    return s;
+}
+
 std::string greed_capacity() {
     std::string s = "500\n";
     Rng rng(500);
@@ -842,7 +875,7 @@ const std::vector<Model>& models() {
          {"5 1\nx\nx\nx\nx\nx\n", "1 5\nxxxxx\n", "1 4\nxxxxx\n",
           "5 5\nx....\n.x...\n..x..\n...x.\n....x\n", "5 5\n....x\n...x.\n..x..\n.x...\nx....\n",
           "0 3\n", "2 0\nab\ncd\n", "4 4\nxxxx\nxxxx\nxxxx\nxxxx\n",
-          "6 6\n......\n.oooo.\n.o..o.\n......\n......\n......\n"},
+          "6 6\n......\n.oooo.\n.o..o.\n......\n......\n......\n", five_long()},
          {"5", "4", "6", "0", "-1", "xxxxx", ".....", "x.x.x", "XXXXx", "11111", "o"},
          five_generate,
          five_form,
@@ -853,7 +886,7 @@ const std::vector<Model>& models() {
          false,
          {"3\nred blue green\n4\n2:0 red\n2:3 green\n4:3 red\n4:6 blue\n", "2\na b\n0\n",
           "1\nx\n-3\n", "2\nA a\n2\n1:0a\n0:0A\n", "2\nz z\n1\n5:5 z\n",
-          "1\np\n2\n2147483647:2147483647 p\n-2147483648:0 p\n"},
+          "1\np\n2\n2147483647:2147483647 p\n-2147483648:0 p\n", hoop_long()},
          {"2:0", "2:", ":3", "a:b", "2:0red", "red", "blue", "green", "1:1", "-1:-1",
           "2147483647:2147483647", "0:", "5:\n5"},
          hoop_generate,
@@ -874,7 +907,7 @@ const std::vector<Model>& models() {
          "suffixgame.out",
          false,
          {"0\n", "-3\n", "1\n1\n", "1\n2\n", "3\n1 2 3\n", "2\n5 3\n",
-          "2\n-2147483648 2147483647\n"},
+          "2\n-2147483648 2147483647\n", gap_long()},
          {"10000000", "3", "5"},
          gap_generate,
          gap_form,
