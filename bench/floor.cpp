@@ -14,9 +14,13 @@
 namespace {
 
 constexpr std::size_t chunk = 1 << 20;
+// Room before the read position for a token cut by the end of a chunk.
+constexpr std::size_t front = 4096;
 // Program-wide, so that the floor needs nothing of the C++ runtime library and
-// its start-up is that of a bare C program.
-unsigned char buf[chunk + 1];
+// its start-up is that of a bare C program. Reads land on a page boundary: on
+// this kind of machine the kernel copies several times slower into a
+// destination a few bytes past one (where a large malloc block starts).
+alignas(4096) unsigned char buf[front + chunk + 1];
 
 // Whitespace as "%d" and "%s" skip it: space, \t, \n, \v, \f, \r.
 bool space(unsigned char c) {
@@ -38,16 +42,27 @@ int main(int argc, char** argv) {
     std::uint64_t sum = 0;
     std::uint64_t tokens = 0;
     std::size_t carried = 0;  // bytes of a token cut by the end of the last chunk
+    const unsigned char* tail = nullptr;
     bool eof = false;
     while (!eof) {
-        std::size_t got = std::fread(buf + carried, 1, chunk - carried, in);
-        eof = got < chunk - carried;
+        unsigned char* data = buf + front - carried;
+        unsigned char* dest = buf + front;
+        if (carried > front) {  // a token longer than the room: the read moves up
+            data = buf;
+            dest = buf + carried;
+        }
+        if (carried != 0) {
+            std::memmove(data, tail, carried);
+        }
+        const auto room = static_cast<std::size_t>(buf + front + chunk - dest);
+        std::size_t got = std::fread(dest, 1, room, in);
+        eof = got < room;
         std::size_t len = carried + got;
         // Parse up to the last whitespace byte; the token after it may go on
         // in the next chunk (at the end of the input it is parsed now).
         std::size_t stop = len;
         if (!eof) {
-            while (stop > 0 && !space(buf[stop - 1])) {
+            while (stop > 0 && !space(data[stop - 1])) {
                 --stop;
             }
             if (stop == 0) {
@@ -55,10 +70,10 @@ int main(int argc, char** argv) {
             }
         }
         if (stop == len) {
-            buf[len] = ' ';  // sentinel; otherwise buf[stop - 1] is whitespace
+            data[len] = ' ';  // sentinel; otherwise data[stop - 1] is whitespace
         }
-        const unsigned char* p = buf;
-        const unsigned char* end = buf + stop;
+        const unsigned char* p = data;
+        const unsigned char* end = data + stop;
         while (p < end) {
             while (p < end && space(*p)) {
                 ++p;
@@ -82,7 +97,7 @@ int main(int argc, char** argv) {
             }
         }
         carried = len - stop;
-        std::memmove(buf, buf + stop, carried);
+        tail = data + stop;
     }
     if (std::ferror(in)) {
         std::fprintf(stderr, "bench_floor: %s: cannot read: %s\n", argv[1], std::strerror(errno));
