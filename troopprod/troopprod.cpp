@@ -32,6 +32,24 @@ constexpr std::ptrdiff_t kLookahead = 32;
 // read a whole word there.
 constexpr std::size_t kSlack = 8;
 
+// The 8 bytes at p, the first in the lowest byte.
+std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    return w;
+}
+
+// Writes w as the 8 bytes at p, the lowest byte first.
+void store8(char* p, std::uint64_t w) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    std::memcpy(p, &w, sizeof w);
+}
+
 // Answers, through one buffer straight into the unbuffered output file.
 class Writer {
   public:
@@ -47,30 +65,29 @@ class Writer {
     bool roomForLine() const { return pos_ + 16 <= buf_ + sizeof buf_; }
 
     // v in decimal and a line break. Answers have at most 7 digits: up to 8 are
-    // formed at once, with no branch on their count.
+    // formed at once in one word, with no branch on their count.
     void line(int v) {
         const bool negative = v < 0;
         *pos_ = '-';
         pos_ += negative;
-        std::uint32_t u =
+        const std::uint32_t u =
             negative ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
         if (u >= 100000000) {
             lineLong(u);
             return;
         }
-        const int len = 1 + (u >= 10) + (u >= 100) + (u >= 1000) + (u >= 10000) + (u >= 100000) +
-                        (u >= 1000000) + (u >= 10000000);
-        // Eight digits with leading zeros, the first one in the lowest byte.
-        std::uint64_t word = 0;
-        for (int i = 0; i < 8; ++i) {
-            word = (word << 8) | (u % 10 + '0');
-            u /= 10;
-        }
-        word >>= 8 * (8 - len);
-        for (int i = 0; i < 8; ++i)
-            pos_[i] = static_cast<char>(word >> (8 * i));
-        pos_[len] = '\n';
-        pos_ += len + 1;
+        // Four digits in each half, two in each quarter, one in each byte: the
+        // first digit ends up in the lowest byte.
+        std::uint64_t x = (u / 10000) | static_cast<std::uint64_t>(u % 10000) << 32;
+        const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007Fu;
+        x = hundreds | (x - hundreds * 100) << 16;
+        const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000Fu;
+        x = tens | (x - tens * 10) << 8;
+        // Leading zeros dropped, one digit kept at least.
+        const int zeros = __builtin_ctzll(x | 1ull << 56) / 8;
+        store8(pos_, (x + 0x3030303030303030u) >> (8 * zeros));
+        pos_[8 - zeros] = '\n';
+        pos_ += 9 - zeros;
     }
 
   private:
@@ -115,16 +132,6 @@ bool isSpace(char c) {
 }
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// The 8 bytes at p, the first in the lowest byte.
-std::uint64_t load8(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    w = __builtin_bswap64(w);
-#endif
-    return w;
 }
 
 // Shows input text in a message: quoted, bytes outside printable ASCII escaped,

@@ -98,6 +98,22 @@ TEST(Troopprod, Answers) {
     }
 }
 
+// Answers of every length, both signs: each value queried on its own.
+TEST(Troopprod, AnswersOfEveryLength) {
+    std::vector<int> values = {0, 1000002, -1000002, 1000001, -1000001};
+    for (int p = 1; p <= 1000000; p *= 10)
+        for (int v : {p - 1, p, p + 1, 2 * p + 3})
+            if (v < kMod) {
+                values.push_back(v);
+                values.push_back(-v);
+            }
+    std::vector<Request> requests;
+    for (int i = 1; i <= static_cast<int>(values.size()); ++i)
+        requests.push_back({1, i, i});
+    EXPECT_TRUE(e2e::Answers(troopprod.run(inputText(values, requests)),
+                             expectedAnswers(values, requests)));
+}
+
 // Lengths that are not powers of two answer as if the tree held exactly n
 // leaves: every range of lengths 5 to 9.
 TEST(Troopprod, EveryRangeOfShortSequences) {
