@@ -88,10 +88,21 @@ class SegmentTree {
             addValue(nodes[i], value);
         l >>= 1;
         r >>= 1;
-        while (l != 0) {
+        while (l < r) {
             mergeRow(l, r);
             l >>= 1;
             r >>= 1;
+        }
+        // One entry a level from here to the root: its new value is carried up
+        // rather than read back. (l > r here only for an empty range, which
+        // changed nothing.)
+        if (l == 0 || l > r)
+            return;
+        int v = mergeValues(nodes[2 * l], nodes[2 * l + 1]);
+        nodes[l] = v;
+        for (int i = l; i > 1; i >>= 1) {
+            v = mergeValues(v, nodes[i ^ 1]);
+            nodes[i >> 1] = v;
         }
     }
 
@@ -110,6 +121,10 @@ class SegmentTree {
         // prime MOD, p / MOD lies at least 1 / MOD from an integer, far beyond the
         // rounding error of p * kInverse, so the truncated quotient is exact.
         constexpr double kInverse = 1.0 / MOD;
+        // Whole groups of four, which this level of at least eight entries
+        // holds: an entry whose children did not change merges to its own value.
+        from &= ~3;
+        to |= 3;
         const int* child = nodes + 2 * from;
         int* parent = nodes + from;
         const int count = to - from + 1;
