@@ -105,6 +105,46 @@ TEST(SegmentTree, RootIsTheProductOfTheWholeSequence) {
     }
 }
 
+// Long rows of merges are computed in bulk; they must agree with mergeValues
+// on the hardest pairs: extreme magnitudes, and products one above or below a
+// multiple of MOD (a and its inverse modulo MOD), of every sign.
+TEST(SegmentTree, BulkMergesAgreeWithMergeValues) {
+    auto power = [](std::int64_t base, std::int64_t e) {
+        std::int64_t r = 1;
+        for (base %= MOD; e > 0; e >>= 1, base = base * base % MOD)
+            if (e & 1)
+                r = r * base % MOD;
+        return r;
+    };
+    std::vector<int> a;
+    const int extremes[] = {0, 1, -1, 2, -2, 1000002, -1000002, 1000001, -1000001, 999999, -999999};
+    for (int x : extremes) {
+        for (int y : extremes) {
+            a.push_back(x);
+            a.push_back(y);
+        }
+    }
+    std::mt19937 rng(3);
+    for (int k = 0; k < 2000; ++k) {
+        const int x = 1 + static_cast<int>(rng() % 1000002);
+        const int inverse = static_cast<int>(power(x, MOD - 2));
+        for (int y : {inverse, MOD - inverse}) {
+            a.push_back(x);
+            a.push_back(y);
+            a.push_back(-x);
+            a.push_back(y);
+            a.push_back(x);
+            a.push_back(-y);
+        }
+    }
+    const auto t = build(a);
+    expectConsistent(*t);
+    for (std::size_t i = 0; i < a.size(); i += 2)
+        ASSERT_EQ(t->nodes[(t->leafCount + static_cast<int>(i)) / 2],
+                  SegmentTree::mergeValues(a[i], a[i + 1]))
+            << a[i] << " * " << a[i + 1];
+}
+
 TEST(SegmentTree, EmptyAndSingleElementSequences) {
     const auto empty = build({});
     EXPECT_EQ(empty->leafCount, 1);
