@@ -389,7 +389,7 @@ bool integer_token(const std::string& t) {
     for (std::size_t i = p; i < t.size(); ++i)
         if (t[i] < '0' || t[i] > '9')
             return false;
-    return t.size() - p <= 18;
+    return t.size() - p <= 12;  // small enough to scale without overflow
 }
 
 std::string scaled(Rng& rng, long long v) {

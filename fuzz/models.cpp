@@ -389,7 +389,10 @@ Verdict greed_reference(const std::string& in) {
     for (std::size_t i = 0; i < m; ++i) {
         for (std::size_t j = 0; j < m; ++j) {
             const std::int64_t dx = x[i] - x[j], dy = y[i] - y[j];
-            const std::int64_t dd = dx * dx + dy * dy;
+            // Either difference beyond 46340 already puts the square past
+            // 2^31 - 1; below that the sum cannot overflow.
+            const bool far = dx > 46340 || dx < -46340 || dy > 46340 || dy < -46340;
+            const std::int64_t dd = far ? std::int64_t{INT32_MAX} + 1 : dx * dx + dy * dy;
             if (dd > INT32_MAX)
                 return error("points " + num(static_cast<long long>(std::min(i, j) + 1)) + " and " +
                              num(static_cast<long long>(std::max(i, j) + 1)) + ": too far apart");
