@@ -227,7 +227,68 @@ class Reader {
         return static_cast<int>(value);
     }
 
+    // The usual request, at once: three plain numerals of at most eight digits
+    // each, with whitespace around them, within the next 24 bytes. One pass
+    // over the three words marks where they start and end, so that no numeral
+    // waits for the one before it to be scanned. Reads nothing: true with
+    // `after` where reading would go on (see skipTo), false for anything else.
+    bool peekThree(int& first, int& second, int& third, const char*& after) const {
+        const char* const s = pos_;
+        if (end_ - s < kLookahead)
+            return false;
+        const std::uint32_t nonSpace =
+            static_cast<std::uint32_t>(nonSpaceBits(load8(s)) | nonSpaceBits(load8(s + 8)) << 8 |
+                                       nonSpaceBits(load8(s + 16)) << 16);
+        const std::uint32_t starts = nonSpace & ~(nonSpace << 1);
+        const std::uint32_t ends = ~nonSpace & (nonSpace << 1) & 0xFFFFFFu;
+        const std::uint32_t starts1 = starts & (starts - 1), ends1 = ends & (ends - 1);
+        const std::uint32_t starts2 = starts1 & (starts1 - 1), ends2 = ends1 & (ends1 - 1);
+        if (ends2 == 0)
+            return false;
+        const int end2 = __builtin_ctz(ends2);
+        if (!plainNumeral(s + __builtin_ctz(starts), s + __builtin_ctz(ends), first) ||
+            !plainNumeral(s + __builtin_ctz(starts1), s + __builtin_ctz(ends1), second) ||
+            !plainNumeral(s + __builtin_ctz(starts2), s + end2, third))
+            return false;
+        after = s + end2 + 1;
+        return true;
+    }
+
+    // Goes on reading at `after` from peekThree.
+    void skipTo(const char* after) { pos_ += after - pos_; }
+
   private:
+    // One bit for each byte of the word, in order, set where it is not whitespace.
+    static std::uint64_t nonSpaceBits(std::uint64_t w) {
+        const std::uint64_t low = 0x7F7F7F7F7F7F7F7Fu, high = 0x8080808080808080u;
+        const std::uint64_t v = w & low;
+        // High bits of the low seven bits of each byte: not ' ', at least 9, at least 14.
+        const std::uint64_t notBlank = ((v ^ 0x2020202020202020u) + low) & high;
+        const std::uint64_t from9 = (v + 0x7777777777777777u) & high;
+        const std::uint64_t from14 = (v + 0x7272727272727272u) & high;
+        const std::uint64_t space = (~notBlank | (from9 & ~from14)) & ~w & high;
+        return (((~space & high) >> 7) * 0x0102040810204080u) >> 56;
+    }
+
+    // The word start..end as a sign and one to eight digits.
+    static bool plainNumeral(const char* start, const char* end, int& value) {
+        const bool negative = *start == '-';
+        const char* p = start + (*start == '-' || *start == '+');
+        const std::ptrdiff_t digits = end - p;
+        if (digits < 1 || digits > 8)
+            return false;
+        const std::uint64_t t = load8(p) - 0x3030303030303030u;
+        const std::uint64_t used = ~0ull >> (64 - 8 * digits);
+        if ((((t + 0x7676767676767676u) | t) & 0x8080808080808080u & used) != 0)
+            return false;
+        std::uint64_t v = (t << (64 - 8 * digits)) & 0x0F0F0F0F0F0F0F0Fu;
+        v = (v * 2561) >> 8;
+        v = ((v & 0x00FF00FF00FF00FFu) * 6553601) >> 16;
+        v = ((v & 0x0000FFFF0000FFFFu) * 42949672960001u) >> 32;
+        value = negative ? -static_cast<int>(v) : static_cast<int>(v);
+        return true;
+    }
+
     // Not an integer, leading zeros, too many digits, or the end of the buffer.
     int nextUnusual(const Item& item) {
         if (pos_ == end_)
@@ -343,24 +404,45 @@ int main() {
     static SegmentTree tree(a);
 
     const int q = in.next({"q"});
-    for (int k = 0; k < q; ++k) {
-        const long long request = k + 1LL;
-        const int type = in.next({"request", request, "type"});
-        int l = in.next({"request", request, "l"});
-        int r = in.next({"request", request, "r"});
-        if (l < 1 || l > n)
-            badInput(outside({"request", request, "l"}, l, 1, n));
-        if (r < 1 || r > n)
-            badInput(outside({"request", request, "r"}, r, 1, n));
-        --l;
-        --r;
-        if (type == 0) {
-            tree.update(l, r, 1);
-        } else {
-            if (!out.roomForLine() && !out.flush())
-                cannotWrite();
-            out.line(tree.get(l, r));
+    // Requests are taken in runs read the quick way and already checked, then
+    // applied in order; running the queries of a run back to back lets one
+    // overlap the next. A request that does not read the quick way, or is out
+    // of range, is read on its own the ordinary way, which reports it.
+    struct Request {
+        int type, l, r;
+    };
+    constexpr int kRun = 32;
+    Request run[kRun];
+    for (int k = 0; k < q;) {
+        int count = 0;
+        Request next;
+        const char* after;
+        while (count < kRun && count < q - k && in.peekThree(next.type, next.l, next.r, after) &&
+               next.l >= 1 && next.l <= n && next.r >= 1 && next.r <= n) {
+            in.skipTo(after);
+            run[count++] = next;
         }
+        if (count == 0) {
+            const long long request = k + 1LL;
+            next.type = in.next({"request", request, "type"});
+            next.l = in.next({"request", request, "l"});
+            next.r = in.next({"request", request, "r"});
+            if (next.l < 1 || next.l > n)
+                badInput(outside({"request", request, "l"}, next.l, 1, n));
+            if (next.r < 1 || next.r > n)
+                badInput(outside({"request", request, "r"}, next.r, 1, n));
+            run[count++] = next;
+        }
+        for (int j = 0; j < count; ++j) {
+            if (run[j].type == 0) {
+                tree.update(run[j].l - 1, run[j].r - 1, 1);
+            } else {
+                if (!out.roomForLine() && !out.flush())
+                    cannotWrite();
+                out.line(tree.get(run[j].l - 1, run[j].r - 1));
+            }
+        }
+        k += count;
     }
     if (!out.flush() || std::fclose(out.file) != 0)
         cannotWrite();

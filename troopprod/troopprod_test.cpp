@@ -312,7 +312,9 @@ TEST(Troopprod, OutputThatCannotBeWritten) {
     }
 }
 
-// Small random cases against the plain vector, written with varied spacing.
+// Small random cases against the plain vector, written in varied ways: any
+// whitespace, runs of it longer than a request, signs, leading zeros, and a
+// signed number straight after the one before it.
 TEST(Troopprod, MatchesBruteForceOnRandomCases) {
     std::mt19937 rng(42);
     const int extremes[] = {0,        1,       -1,      1000002,    -1000002,       1000003,
@@ -320,7 +322,7 @@ TEST(Troopprod, MatchesBruteForceOnRandomCases) {
     auto pick = [&](int lo, int hi) {
         return lo + static_cast<int>(rng() % static_cast<unsigned>(hi - lo + 1));
     };
-    const char* gaps[] = {" ", "\n", "\t", "  ", "\r\n", " \v\f "};
+    const std::string gaps[] = {" ", "\n", "\t", "  ", "\r\n", " \v\f ", std::string(30, ' ')};
     for (int round = 0; round < 300; ++round) {
         const int n = pick(0, 40);
         std::vector<int> values;
@@ -332,10 +334,13 @@ TEST(Troopprod, MatchesBruteForceOnRandomCases) {
             requests.push_back({pick(0, 1) == 0 ? 0 : pick(-2, 3), pick(1, n), pick(1, n)});
         std::string input = std::to_string(n);
         auto put = [&](int v) {
-            input += gaps[pick(0, 5)];
-            if (v >= 0 && pick(0, 9) == 0)
-                input += "+";
-            input += std::to_string(v);
+            std::string sign = v < 0 ? "-" : pick(0, 9) == 0 ? "+" : "";
+            std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : v);
+            if (pick(0, 15) == 0)
+                digits = std::string(static_cast<std::size_t>(pick(1, 12)), '0') + digits;
+            if (sign.empty() || pick(0, 3) != 0)
+                input += gaps[pick(0, 15) == 0 ? 6 : pick(0, 5)];
+            input += sign + digits;
         };
         for (int v : values)
             put(v);
