@@ -175,7 +175,9 @@ std::string describe(const Item& item) {
 }
 
 // Integers as "%d" reads them, parsed from the input streamed in chunks. The
-// byte after the buffered data is always a 0, which ends any numeral.
+// byte after the buffered data is always a 0, which ends any numeral. next()
+// is the definition of what is read; peekThree() reads the common shape of a
+// request faster and leaves everything else to next().
 class Reader {
   public:
     explicit Reader(std::FILE* file) : file_(file), buf_(kChunk + kSlack) {
@@ -262,7 +264,8 @@ class Reader {
     static std::uint64_t nonSpaceBits(std::uint64_t w) {
         const std::uint64_t low = 0x7F7F7F7F7F7F7F7Fu, high = 0x8080808080808080u;
         const std::uint64_t v = w & low;
-        // High bits of the low seven bits of each byte: not ' ', at least 9, at least 14.
+        // In the high bit of each byte, from its low seven bits: not ' ', at
+        // least 9, at least 14. Bytes of 128 and above are never whitespace.
         const std::uint64_t notBlank = ((v ^ 0x2020202020202020u) + low) & high;
         const std::uint64_t from9 = (v + 0x7777777777777777u) & high;
         const std::uint64_t from14 = (v + 0x7272727272727272u) & high;
