@@ -94,16 +94,24 @@ class SegmentTree {
             r >>= 1;
         }
         // One entry a level from here to the root: its new value is carried up
-        // rather than read back. (l > r here only for an empty range, which
-        // changed nothing.)
+        // rather than read back, two levels a step. The grandparent is the
+        // remainder of the exact product of the entry and the two siblings on
+        // the way, so it is taken straight from the entry, beside the parent.
+        // (l > r here only for an empty range, which changed nothing.)
         if (l == 0 || l > r)
             return;
         int v = mergeValues(nodes[2 * l], nodes[2 * l + 1]);
         nodes[l] = v;
-        for (int i = l; i > 1; i >>= 1) {
-            v = mergeValues(v, nodes[i ^ 1]);
-            nodes[i >> 1] = v;
+        int i = l;
+        for (; i > 3; i >>= 2) {
+            const std::int64_t siblings =
+                static_cast<std::int64_t>(nodes[i ^ 1]) * nodes[(i >> 1) ^ 1];
+            nodes[i >> 1] = mergeValues(v, nodes[i ^ 1]);
+            v = reduce(v * siblings);
+            nodes[i >> 2] = v;
         }
+        if (i > 1)
+            nodes[1] = mergeValues(v, nodes[i ^ 1]);
     }
 
   private:
