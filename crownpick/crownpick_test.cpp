@@ -123,38 +123,7 @@ TEST(Crownpick, RejectsInputWithoutSix32BitIntegers) {
 }
 
 TEST(Crownpick, ReportsFileFailures) {
-    {
-        SCOPED_TRACE("no input file");
-        e2e::ScratchDir dir;
-        const e2e::Outcome outcome = crownpick.run_in(dir);
-        EXPECT_TRUE(e2e::FailsWith(
-            outcome, "crownpick: kings.in: cannot open: No such file or directory\n"));
-        EXPECT_FALSE(std::filesystem::exists(dir.path() / "kings.out"));
-    }
-    {
-        SCOPED_TRACE("input is a directory");
-        e2e::ScratchDir dir;
-        std::filesystem::create_directory(dir.path() / "kings.in");
-        EXPECT_TRUE(e2e::FailsWith(crownpick.run_in(dir),
-                                   "crownpick: kings.in: cannot read: Is a directory\n"));
-    }
-    {
-        SCOPED_TRACE("output is a directory");
-        e2e::ScratchDir dir;
-        dir.write("kings.in", "1 1 1 1 1 1\n");
-        std::filesystem::create_directory(dir.path() / "kings.out");
-        EXPECT_TRUE(e2e::FailsWith(crownpick.run_in(dir),
-                                   "crownpick: kings.out: cannot create: Is a directory\n"));
-    }
-    if (std::filesystem::exists("/dev/full")) {
-        SCOPED_TRACE("output device full");
-        e2e::ScratchDir dir;
-        dir.write("kings.in", "1 1 1 1 1 1\n");
-        std::filesystem::create_symlink("/dev/full", dir.path() / "kings.out");
-        EXPECT_TRUE(
-            e2e::FailsWith(crownpick.run_in(dir),
-                           "crownpick: kings.out: cannot write: No space left on device\n"));
-    }
+    e2e::ExpectFileFailures(crownpick, "1 1 1 1 1 1\n");
 }
 
 }  // namespace

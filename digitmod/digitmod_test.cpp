@@ -137,37 +137,7 @@ TEST(Digitmod, RejectsInputWithoutA32BitInteger) {
 }
 
 TEST(Digitmod, ReportsFileFailures) {
-    {
-        SCOPED_TRACE("no input file");
-        e2e::ScratchDir dir;
-        const e2e::Outcome outcome = digitmod.run_in(dir);
-        EXPECT_TRUE(e2e::FailsWith(
-            outcome, "digitmod: number.in: cannot open: No such file or directory\n"));
-        EXPECT_FALSE(std::filesystem::exists(dir.path() / "number.out"));
-    }
-    {
-        SCOPED_TRACE("input is a directory");
-        e2e::ScratchDir dir;
-        std::filesystem::create_directory(dir.path() / "number.in");
-        EXPECT_TRUE(e2e::FailsWith(digitmod.run_in(dir),
-                                   "digitmod: number.in: cannot read: Is a directory\n"));
-    }
-    {
-        SCOPED_TRACE("output is a directory");
-        e2e::ScratchDir dir;
-        dir.write("number.in", "1\n");
-        std::filesystem::create_directory(dir.path() / "number.out");
-        EXPECT_TRUE(e2e::FailsWith(digitmod.run_in(dir),
-                                   "digitmod: number.out: cannot create: Is a directory\n"));
-    }
-    if (std::filesystem::exists("/dev/full")) {
-        SCOPED_TRACE("output device full");
-        e2e::ScratchDir dir;
-        dir.write("number.in", "1\n");
-        std::filesystem::create_symlink("/dev/full", dir.path() / "number.out");
-        EXPECT_TRUE(e2e::FailsWith(
-            digitmod.run_in(dir), "digitmod: number.out: cannot write: No space left on device\n"));
-    }
+    e2e::ExpectFileFailures(digitmod, "1\n");
 }
 
 }  // namespace

@@ -156,31 +156,7 @@ TEST(Fiverow, ReportsBadInputAndWritesNoAnswer) {
 }
 
 TEST(Fiverow, ReportsFileProblems) {
-    {
-        SCOPED_TRACE("no input file");
-        e2e::ScratchDir dir;
-        const e2e::Outcome outcome = fiverow.run_in(dir);
-        EXPECT_TRUE(e2e::FailsWith(
-            outcome, "fiverow: tic-tac-toe.in: cannot open: No such file or directory\n"));
-        EXPECT_FALSE(outcome.output.has_value());
-    }
-    {
-        SCOPED_TRACE("output name taken by a directory");
-        e2e::ScratchDir dir;
-        dir.write("tic-tac-toe.in", "1 5\nxxxxx\n");
-        std::filesystem::create_directory(dir.path() / "tic-tac-toe.out");
-        EXPECT_TRUE(e2e::FailsWith(fiverow.run_in(dir),
-                                   "fiverow: tic-tac-toe.out: cannot create: Is a directory\n"));
-    }
-    {
-        SCOPED_TRACE("output device full");
-        e2e::ScratchDir dir;
-        dir.write("tic-tac-toe.in", "1 5\nxxxxx\n");
-        std::filesystem::create_symlink("/dev/full", dir.path() / "tic-tac-toe.out");
-        EXPECT_TRUE(
-            e2e::FailsWith(fiverow.run_in(dir),
-                           "fiverow: tic-tac-toe.out: cannot write: No space left on device\n"));
-    }
+    e2e::ExpectFileFailures(fiverow, "1 5\nxxxxx\n");
 }
 
 // Small random boards over few marks, so that lines are neither rare nor certain.

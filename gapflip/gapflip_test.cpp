@@ -116,31 +116,7 @@ TEST(Gapflip, ReportsBadInputAndWritesNoAnswer) {
 }
 
 TEST(Gapflip, ReportsFileProblems) {
-    {
-        SCOPED_TRACE("no input file");
-        e2e::ScratchDir dir;
-        const e2e::Outcome outcome = gapflip.run_in(dir);
-        EXPECT_TRUE(e2e::FailsWith(
-            outcome, "gapflip: suffixgame.in: cannot open: No such file or directory\n"));
-        EXPECT_FALSE(outcome.output.has_value());
-    }
-    {
-        SCOPED_TRACE("output name taken by a directory");
-        e2e::ScratchDir dir;
-        dir.write("suffixgame.in", "1\n2\n");
-        std::filesystem::create_directory(dir.path() / "suffixgame.out");
-        EXPECT_TRUE(e2e::FailsWith(gapflip.run_in(dir),
-                                   "gapflip: suffixgame.out: cannot create: Is a directory\n"));
-    }
-    {
-        SCOPED_TRACE("output device full");
-        e2e::ScratchDir dir;
-        dir.write("suffixgame.in", "1\n2\n");
-        std::filesystem::create_symlink("/dev/full", dir.path() / "suffixgame.out");
-        EXPECT_TRUE(
-            e2e::FailsWith(gapflip.run_in(dir),
-                           "gapflip: suffixgame.out: cannot write: No space left on device\n"));
-    }
+    e2e::ExpectFileFailures(gapflip, "1\n2\n");
 }
 
 // Random values in random spellings, compared with the plain fold.

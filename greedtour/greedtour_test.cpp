@@ -133,38 +133,7 @@ TEST(Errors, SquaredDistanceAbove32Bits) {
 }
 
 TEST(Errors, Files) {
-    {
-        SCOPED_TRACE("missing input: the output is not touched");
-        e2e::ScratchDir dir;
-        const e2e::Outcome outcome = greedtour.run_in(dir);
-        EXPECT_TRUE(e2e::FailsWith(
-            outcome, "greedtour: problem.in: cannot open: No such file or directory\n"));
-        EXPECT_EQ(outcome.output, std::nullopt);
-    }
-    {
-        SCOPED_TRACE("input is a directory");
-        e2e::ScratchDir dir;
-        std::filesystem::create_directory(dir.path() / "problem.in");
-        EXPECT_TRUE(e2e::FailsWith(greedtour.run_in(dir),
-                                   "greedtour: problem.in: cannot read: Is a directory\n"));
-    }
-    {
-        SCOPED_TRACE("output is a directory");
-        e2e::ScratchDir dir;
-        dir.write("problem.in", "1\n0 0\n");
-        std::filesystem::create_directory(dir.path() / "problem.out");
-        EXPECT_TRUE(e2e::FailsWith(greedtour.run_in(dir),
-                                   "greedtour: problem.out: cannot create: Is a directory\n"));
-    }
-    {
-        SCOPED_TRACE("output device is full");
-        e2e::ScratchDir dir;
-        dir.write("problem.in", "1\n0 0\n");
-        std::filesystem::create_symlink("/dev/full", dir.path() / "problem.out");
-        EXPECT_TRUE(
-            e2e::FailsWith(greedtour.run_in(dir),
-                           "greedtour: problem.out: cannot write: No space left on device\n"));
-    }
+    e2e::ExpectFileFailures(greedtour, "1\n0 0\n");
 }
 
 // Direct rendering of the rules: the expected answer, or the expected error line.

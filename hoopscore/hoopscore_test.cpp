@@ -122,34 +122,7 @@ TEST(Hoopscore, BadInput) {
 }
 
 TEST(Hoopscore, FileFailures) {
-    {
-        e2e::ScratchDir dir;
-        const e2e::Outcome outcome = hoopscore.run_in(dir);
-        EXPECT_TRUE(e2e::FailsWith(
-            outcome, "hoopscore: basketball.in: cannot open: No such file or directory\n"));
-        EXPECT_FALSE(std::filesystem::exists(dir.path() / "basketball.out"));
-    }
-    {
-        e2e::ScratchDir dir;
-        dir.write("basketball.in", "1 a 0\n");
-        std::filesystem::create_directory(dir.path() / "basketball.out");
-        EXPECT_TRUE(e2e::FailsWith(hoopscore.run_in(dir),
-                                   "hoopscore: basketball.out: cannot create: Is a directory\n"));
-    }
-    {
-        e2e::ScratchDir dir;
-        dir.write("basketball.in", "1 a 0\n");
-        std::filesystem::create_symlink("/dev/full", dir.path() / "basketball.out");
-        EXPECT_TRUE(
-            e2e::FailsWith(hoopscore.run_in(dir),
-                           "hoopscore: basketball.out: cannot write: No space left on device\n"));
-    }
-    {
-        e2e::ScratchDir dir;
-        std::filesystem::create_directory(dir.path() / "basketball.in");
-        EXPECT_TRUE(e2e::FailsWith(hoopscore.run_in(dir),
-                                   "hoopscore: basketball.in: cannot read: Is a directory\n"));
-    }
+    e2e::ExpectFileFailures(hoopscore, "1 a 0\n");
 }
 
 // The input is read in 1 MiB blocks: every token must read the same when a block ends inside it.

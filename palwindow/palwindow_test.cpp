@@ -147,34 +147,7 @@ TEST(Palwindow, BadInput) {
 }
 
 TEST(Palwindow, FileFailures) {
-    {
-        e2e::ScratchDir dir;
-        const e2e::Outcome outcome = palwindow.run_in(dir);
-        EXPECT_TRUE(e2e::FailsWith(
-            outcome, "palwindow: message.in: cannot open: No such file or directory\n"));
-        EXPECT_FALSE(std::filesystem::exists(dir.path() / "message.out"));
-    }
-    {
-        e2e::ScratchDir dir;
-        dir.write("message.in", "1 abca\n");
-        std::filesystem::create_directory(dir.path() / "message.out");
-        EXPECT_TRUE(e2e::FailsWith(palwindow.run_in(dir),
-                                   "palwindow: message.out: cannot create: Is a directory\n"));
-    }
-    {
-        e2e::ScratchDir dir;
-        dir.write("message.in", "1 abca\n");
-        std::filesystem::create_symlink("/dev/full", dir.path() / "message.out");
-        EXPECT_TRUE(
-            e2e::FailsWith(palwindow.run_in(dir),
-                           "palwindow: message.out: cannot write: No space left on device\n"));
-    }
-    {
-        e2e::ScratchDir dir;
-        std::filesystem::create_directory(dir.path() / "message.in");
-        EXPECT_TRUE(e2e::FailsWith(palwindow.run_in(dir),
-                                   "palwindow: message.in: cannot read: Is a directory\n"));
-    }
+    e2e::ExpectFileFailures(palwindow, "1 abca\n");
 }
 
 // The input is read in 1 MiB blocks: the budget and the word read the same when a block ends

@@ -54,7 +54,8 @@ std::string escaped(std::string_view bytes) {
 int run_process(const std::string& program, const std::filesystem::path& dir,
                 const std::filesystem::path& error_file) {
     const pid_t pid = fork();
-    if (pid < 0) fail("fork");
+    if (pid < 0)
+        fail("fork");
     if (pid == 0) {
         const int in = open("/dev/null", O_RDONLY);
         const int err = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -70,8 +71,10 @@ int run_process(const std::string& program, const std::filesystem::path& dir,
     int wstatus = 0;
     for (;;) {
         const pid_t done = waitpid(pid, &wstatus, WNOHANG);
-        if (done == pid) break;
-        if (done < 0 && errno != EINTR) fail("waitpid");
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            fail("waitpid");
         if (std::chrono::steady_clock::now() > deadline) {
             kill(pid, SIGKILL);
             waitpid(pid, &wstatus, 0);
@@ -92,7 +95,8 @@ void PrintTo(const Outcome& outcome, std::ostream* os) {
 ScratchDir::ScratchDir() {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/e2e-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) fail("mkdtemp " + pattern);
+    if (mkdtemp(pattern.data()) == nullptr)
+        fail("mkdtemp " + pattern);
     path_ = pattern;
 }
 
@@ -104,12 +108,14 @@ ScratchDir::~ScratchDir() {
 void ScratchDir::write(const std::string& name, std::string_view bytes) const {
     std::ofstream out(path_ / name, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) fail("write " + name);
+    if (!out)
+        fail("write " + name);
 }
 
 std::optional<std::string> ScratchDir::read(const std::string& name) const {
     const auto file = path_ / name;
-    if (!std::filesystem::is_regular_file(file)) return std::nullopt;
+    if (!std::filesystem::is_regular_file(file))
+        return std::nullopt;
     return slurp(file);
 }
 
@@ -133,8 +139,8 @@ Outcome Program::run_in(const ScratchDir& dir) const {
 ::testing::AssertionResult Answers(const Outcome& outcome, std::string_view expected) {
     if (outcome.status == 0 && outcome.error.empty() && outcome.output == expected)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "expected the answer " << escaped(expected) << ", got " << ::testing::PrintToString(outcome);
+    return ::testing::AssertionFailure() << "expected the answer " << escaped(expected) << ", got "
+                                         << ::testing::PrintToString(outcome);
 }
 
 ::testing::AssertionResult FailsWith(const Outcome& outcome, std::string_view prefix) {
@@ -142,9 +148,43 @@ Outcome Program::run_in(const ScratchDir& dir) const {
     const bool one_line = !error.empty() && error.find('\n') == error.size() - 1;
     if (outcome.status == 1 && one_line && error.compare(0, prefix.size(), prefix) == 0)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected exit status 1 and one line starting with "
-                                         << escaped(prefix) << ", got "
-                                         << ::testing::PrintToString(outcome);
+    return ::testing::AssertionFailure()
+           << "expected exit status 1 and one line starting with " << escaped(prefix) << ", got "
+           << ::testing::PrintToString(outcome);
+}
+
+void ExpectFileFailures(const Program& program, std::string_view valid_input) {
+    const std::string name = std::filesystem::path(program.path).filename().string();
+    const std::string in = name + ": " + program.input_name + ": ";
+    const std::string out = name + ": " + program.output_name + ": ";
+    {
+        SCOPED_TRACE("no input file");
+        ScratchDir dir;
+        const Outcome outcome = program.run_in(dir);
+        EXPECT_TRUE(FailsWith(outcome, in + "cannot open: No such file or directory\n"));
+        EXPECT_EQ(outcome.output, std::nullopt);
+    }
+    {
+        SCOPED_TRACE("input is a directory");
+        ScratchDir dir;
+        std::filesystem::create_directory(dir.path() / program.input_name);
+        EXPECT_TRUE(FailsWith(program.run_in(dir), in + "cannot read: Is a directory\n"));
+    }
+    {
+        SCOPED_TRACE("output name taken by a directory");
+        ScratchDir dir;
+        dir.write(program.input_name, valid_input);
+        std::filesystem::create_directory(dir.path() / program.output_name);
+        EXPECT_TRUE(FailsWith(program.run_in(dir), out + "cannot create: Is a directory\n"));
+    }
+    if (std::filesystem::exists("/dev/full")) {
+        SCOPED_TRACE("output on a full device");
+        ScratchDir dir;
+        dir.write(program.input_name, valid_input);
+        std::filesystem::create_symlink("/dev/full", dir.path() / program.output_name);
+        EXPECT_TRUE(
+            FailsWith(program.run_in(dir), out + "cannot write: No space left on device\n"));
+    }
 }
 
 }  // namespace e2e

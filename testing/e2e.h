@@ -25,7 +25,7 @@ void PrintTo(const Outcome& outcome, std::ostream* os);
 
 // A fresh directory under TMPDIR, removed with everything in it on destruction.
 class ScratchDir {
-public:
+  public:
     ScratchDir();
     ~ScratchDir();
     ScratchDir(const ScratchDir&) = delete;
@@ -35,7 +35,7 @@ public:
     void write(const std::string& name, std::string_view bytes) const;
     std::optional<std::string> read(const std::string& name) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -59,5 +59,12 @@ struct Program {
 // Exit status 1 and one line on standard error that starts with `prefix` (for
 // example "troopprod: army.in: request 3: "). The output file is not checked.
 ::testing::AssertionResult FailsWith(const Outcome& outcome, std::string_view prefix);
+
+// The four ways the files themselves can fail, each with its one-line error and
+// exit status 1: no input file (the output is then not created), an input that
+// is a directory, an output name taken by a directory, and an output on a full
+// device (skipped where /dev/full is missing). `valid_input` is any input the
+// program answers.
+void ExpectFileFailures(const Program& program, std::string_view valid_input);
 
 }  // namespace e2e

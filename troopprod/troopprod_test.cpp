@@ -281,19 +281,8 @@ TEST(Troopprod, MissingInputLeavesTheOutputAlone) {
     EXPECT_EQ(troopprod.run_in(empty).output, std::nullopt);
 }
 
-TEST(Troopprod, InputThatCannotBeRead) {
-    e2e::ScratchDir dir;
-    std::filesystem::create_directory(dir.path() / "army.in");
-    EXPECT_TRUE(
-        e2e::FailsWith(troopprod.run_in(dir), "troopprod: army.in: cannot read: Is a directory\n"));
-}
-
-TEST(Troopprod, OutputThatCannotBeCreated) {
-    e2e::ScratchDir dir;
-    dir.write("army.in", "1\n1\n1\n1 1 1\n");
-    std::filesystem::create_directory(dir.path() / "army.out");
-    EXPECT_TRUE(e2e::FailsWith(troopprod.run_in(dir),
-                               "troopprod: army.out: cannot create: Is a directory\n"));
+TEST(Troopprod, FileFailures) {
+    e2e::ExpectFileFailures(troopprod, "1\n1\n1\n1 1 1\n");
 }
 
 TEST(Troopprod, OutputThatCannotBeWritten) {
