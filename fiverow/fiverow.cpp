@@ -39,7 +39,9 @@ bool is_digit(int c) {
 // Streams the input through one fixed buffer.
 class Input {
   public:
-    explicit Input(std::FILE* file) : file_(file), buf_(kChunk) {}
+    explicit Input(std::FILE* file) : file_(file), block_(kChunk + 64) {
+        buf_ = block_.data() + (-reinterpret_cast<uintptr_t>(block_.data()) & 63);
+    }
 
     // The next byte, or EOF at the end of the input.
     int peek() {
@@ -65,12 +67,12 @@ class Input {
     size_t append_word(std::vector<unsigned char>& out) {
         size_t length = 0;
         for (;;) {
-            const unsigned char* begin = buf_.data() + pos_;
-            const unsigned char* end = buf_.data() + len_;
+            const unsigned char* begin = buf_ + pos_;
+            const unsigned char* end = buf_ + len_;
             const unsigned char* stop = word_end(begin, end);
             out.insert(out.end(), begin, stop);
             length += static_cast<size_t>(stop - begin);
-            pos_ = static_cast<size_t>(stop - buf_.data());
+            pos_ = static_cast<size_t>(stop - buf_);
             if (stop < end || !fill())
                 return length;
         }
@@ -82,7 +84,7 @@ class Input {
     // Refills the buffer once everything in it is consumed; false at the end of the input.
     bool fill() {
         pos_ = 0;
-        len_ = std::fread(buf_.data(), 1, buf_.size(), file_);
+        len_ = std::fread(buf_, 1, kChunk, file_);
         if (len_ == 0 && std::ferror(file_))
             fail(kInput, std::string("cannot read: ") + std::strerror(errno));
         return len_ > 0;
@@ -109,7 +111,10 @@ class Input {
     }
 
     std::FILE* file_;
-    std::vector<unsigned char> buf_;
+    std::vector<unsigned char> block_;
+    // A read lands in a buffer that starts on a 64-byte boundary: the kernel copies up to four
+    // times slower to the first bytes past a page, where a large allocation begins.
+    unsigned char* buf_;
     size_t pos_ = 0;
     size_t len_ = 0;
 };
