@@ -110,7 +110,11 @@ uint64_t digits_value(const unsigned char* end, size_t count) {
 // which also words the message.
 class Input {
   public:
-    explicit Input(std::FILE* file) : file_(file), buf_(kFront + kChunk + kBack) {}
+    explicit Input(std::FILE* file) : file_(file), buf_(kFront + kAhead + 63 + kChunk + kBack) {
+        unsigned char* const p = buf_.data() + kFront + kAhead;
+        fill_ = p + (-reinterpret_cast<uintptr_t>(p) & 63);
+        data_ = fill_;
+    }
 
     // The count, read byte by byte: it comes once.
     int32_t read_count() { return read_slowly(0); }
@@ -150,15 +154,19 @@ class Input {
     static constexpr size_t kFront = 8;   // room before the data for an eight-byte load
     static constexpr size_t kBack = 8;    // room after the data for an eight-byte load
 
-    // The data start kFront bytes into the buffer, and a zero byte follows them.
-    unsigned char* data() { return buf_.data() + kFront; }
+    // The data, with at least kFront bytes before them and a zero byte after them.
+    unsigned char* data() { return data_; }
 
-    // Moves the unread bytes to the front and fills the rest of the buffer from the file.
+    // Moves the unread bytes (fewer than kAhead) to just before fill_ and reads the file from
+    // there on. fill_ is on a 64-byte boundary: the kernel copies up to four times slower to
+    // the first bytes past a page, where a large allocation begins.
     void top_up() {
         const size_t kept = len_ - pos_;
-        std::memmove(data(), data() + pos_, kept);
+        unsigned char* const start = fill_ - kept;
+        std::memmove(start, data_ + pos_, kept);
+        data_ = start;
         const size_t wanted = kChunk - kept;
-        const size_t got = std::fread(data() + kept, 1, wanted, file_);
+        const size_t got = std::fread(fill_, 1, wanted, file_);
         if (got < wanted) {
             if (std::ferror(file_))
                 fail(kInput, std::string("cannot read: ") + std::strerror(errno));
@@ -225,6 +233,8 @@ class Input {
 
     std::FILE* file_;
     std::vector<unsigned char> buf_;
+    unsigned char* fill_;  // where each read from the file lands
+    unsigned char* data_;
     size_t pos_ = 0;
     size_t len_ = 0;
     bool eof_ = false;
