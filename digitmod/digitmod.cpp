@@ -3,192 +3,306 @@
 // 2068965517241379310344827586 repeated n times), then a line break. For n <= 0 the
 // exponent of ten is negative, `bin` gives 1 and the answer is 965517250.
 // Input after the integer is not read. An input that holds no integer, or one outside the
-// 32-bit signed range, is reported as "digitmod: number.in: n: ..." with exit status 1.
+// 32-bit signed range, gets one line on standard error, "digitmod: number.in: n: ...", and exit
+// status 1.
 // Cost: two modular powers, at most 37 levels of recursion each; constant memory.
 #include <cerrno>
-#include <cstdarg>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-constexpr const char* kInput = "number.in";
-constexpr const char* kOutput = "number.out";
+const char* const program = "digitmod";
+const char* const input_name = "number.in";
+const char* const input_mode = "r";
+const char* const output_name = "number.out";
+const char* const output_mode = "w";
 
-constexpr int32_t mod = 1000000007;
+constexpr std::int32_t mod = 1000000007;
 
-// Writes "digitmod: FILE: message" as one line on standard error and exits with status 1.
-[[noreturn, gnu::format(printf, 2, 3)]] void fail(const char* file, const char* format, ...) {
-    char message[256];
-    std::va_list args;
-    va_start(args, format);
-    std::vsnprintf(message, sizeof message, format, args);
-    va_end(args);
-    std::fprintf(stderr, "digitmod: %s: %s\n", file, message);
+// ---- block: report ----
+std::FILE* output;   // the output file, once open
+std::string answer;  // what is still to be written to it
+
+// Writes what `answer` holds and empties it; false on a failed write, with errno set.
+bool write_answer() {
+    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
+    answer.clear();
+    return written;
+}
+
+// The one way out of a run that cannot answer: what was answered stays in the output file, and
+// "PROGRAM: FILE: WHAT" goes to standard error as one line.
+[[noreturn]] void fail(const char* file, const std::string& what) {
+    if (output != nullptr)
+        write_answer();
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
     std::exit(1);
 }
 
-// Hands out the input byte by byte, fetching a block from the file only when needed.
-class Input {
-  public:
-    explicit Input(std::FILE* file) : file_(file) {}
-
-    // The next byte, or EOF at the end of the input.
-    int peek() {
-        if (pos_ == len_) {
-            pos_ = 0;
-            len_ = std::fread(buf_, 1, sizeof buf_, file_);
-            if (len_ == 0) {
-                if (std::ferror(file_))
-                    fail(kInput, "cannot read: %s", std::strerror(errno));
-                return EOF;
-            }
-        }
-        return static_cast<unsigned char>(buf_[pos_]);
-    }
-    void next() { ++pos_; }
-
-  private:
-    std::FILE* file_;
-    char buf_[4096];
-    size_t pos_ = 0;
-    size_t len_ = 0;
+// ---- block: items ----
+// An item of the input as a message names it: "n", "value 4", "request 3: l".
+struct Item {
+    const char* name;
+    std::int64_t index = 0;  // 0: none
+    const char* field = nullptr;
 };
 
+std::string describe(const Item& item) {
+    std::string text = item.name;
+    if (item.index != 0)
+        text += " " + std::to_string(item.index);
+    if (item.field != nullptr)
+        text += std::string(": ") + item.field;
+    return text;
+}
+
+// "ITEM: WHAT".
+[[noreturn]] void fail(const Item& item, const std::string& what) {
+    fail(input_name, describe(item) + ": " + what);
+}
+
+// ---- block: quoting ----
+// How much of a token a message shows.
+constexpr std::size_t shown_bytes = 40;
+
+// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
+// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
+std::string shown(std::string_view token) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 15];
+        }
+    }
+    if (token.size() > shown_bytes)
+        text += "...";
+    return text;
+}
+
+// ---- block: bytes ----
+// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
 bool is_space(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
 bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
 
-// Longest stretch of input text quoted in a message.
-constexpr size_t kShown = 32;
-
-// The start of a bad item as it goes into a message: bytes outside printable ASCII as \xHH,
-// cut after kShown bytes.
-class Shown {
+// ---- block: reader ----
+// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
+// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
+// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
+// on either side of it for whole-word loads.
+class Reader {
   public:
-    void add(int c) {
-        if (len_ <= kShown)
-            bytes_[len_++] = static_cast<unsigned char>(c);
-    }
-    bool full() const { return len_ > kShown; }
-    const char* text() {
-        static const char hex[] = "0123456789abcdef";
-        char* out = text_;
-        for (size_t i = 0; i < len_ && i < kShown; ++i) {
-            const unsigned char c = bytes_[i];
-            if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
-                *out++ = '\\';
-                *out++ = 'x';
-                *out++ = hex[c >> 4];
-                *out++ = hex[c & 15];
-            } else {
-                *out++ = static_cast<char>(c);
-            }
-        }
-        if (len_ > kShown)
-            out = std::strcpy(out, "...") + 3;
-        *out = '\0';
-        return text_;
+    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+    static constexpr std::ptrdiff_t ahead = 64;
+
+    explicit Reader(std::FILE* file) : file_(file), buf_(room + ahead + 63 + chunk + 1 + room) {
+        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
+        // first bytes past a page, where a large allocation begins.
+        char* const p = buf_.data() + room + ahead;
+        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+        pos_ = end_ = fill_;
+        *end_ = '\n';
     }
 
+    // The next byte, or EOF at the end of the input.
+    int peek() {
+        if (pos_ == end_ && !top_up())
+            return EOF;
+        return static_cast<unsigned char>(*pos_);
+    }
+    void advance() { ++pos_; }
+
+    // Moves past whitespace; false when the input ends first.
+    bool skip_space() {
+        for (;;) {
+            while (pos_ != end_ && is_space(*pos_))
+                ++pos_;
+            if (pos_ != end_)
+                return true;
+            if (!top_up())
+                return false;
+        }
+    }
+
+    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
+    // message naming `item` when something else stands there or the value does not fit in 32
+    // bits.
+    std::int32_t read_int(const Item& item) {
+        const char* p = look();
+        while (p != end_ && is_space(*p))
+            ++p;
+        const bool negative = *p == '-';
+        const char* const digits = p + (*p == '-' || *p == '+');
+        std::uint32_t magnitude = 0;
+        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+            pos_ = stop;
+            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+        }
+        pos_ = p;
+        return read_int_slowly(item);
+    }
+
+    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
+    // input ends at end() (ended()). For a fast path that goes on with skip_to().
+    const char* look() {
+        if (end_ - pos_ < ahead && !eof_)
+            top_up();
+        return pos_;
+    }
+    const char* end() const { return end_; }
+    bool ended() const { return eof_; }
+    void skip_to(const char* p) { pos_ = p; }
+
+    // ---- block: reader internals ----
   private:
-    unsigned char bytes_[kShown + 1];
-    size_t len_ = 0;
-    char text_[4 * kShown + 4];
+    static constexpr std::size_t room = 8;
+
+    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
+    // the buffer, one that is no integer or does not fit.
+    std::int32_t read_int_slowly(const Item& item) {
+        if (!skip_space())
+            fail(item, "expected an integer, found the end of the input");
+        std::string token;  // its first bytes, for a message
+        int c = peek();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+') {
+            token += static_cast<char>(c);
+            advance();
+            c = peek();
+        }
+        if (!is_digit(c)) {
+            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+                token += static_cast<char>(c);
+            fail(item, "expected an integer, found \"" + shown(token) + "\"");
+        }
+        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+        for (; is_digit(c); advance(), c = peek()) {
+            if (token.size() <= shown_bytes)
+                token += static_cast<char>(c);
+            if (magnitude <= 0x80000000u)
+                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (magnitude > 0x7fffffffu + negative)
+            fail(item, shown(token) + " does not fit in 32 bits");
+        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                  : static_cast<std::int64_t>(magnitude));
+    }
+
+    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
+    // file there; false when no byte came.
+    bool top_up() {
+        if (eof_)
+            return false;
+        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+        char* const start = fill_ - kept;
+        std::memmove(start, pos_, kept);
+        const std::size_t got = std::fread(fill_, 1, chunk, file_);
+        if (got < chunk) {
+            if (std::ferror(file_))
+                fail(input_name, std::string("cannot read: ") + std::strerror(errno));
+            eof_ = true;
+        }
+        pos_ = start;
+        end_ = fill_ + got;
+        *end_ = '\n';
+        return got != 0;
+    }
+
+    std::FILE* file_;
+    std::vector<char> buf_;
+    char* fill_;  // where each read from the file lands
+    const char* pos_;
+    char* end_;
+    bool eof_ = false;
 };
 
-// Reads a 32-bit integer the way "%d" does, or reports what stands in its place.
-int32_t read_int(Input& in, const char* item) {
-    int c = in.peek();
-    while (c != EOF && is_space(c)) {
-        in.next();
-        c = in.peek();
-    }
-    if (c == EOF)
-        fail(kInput, "%s: expected an integer, found the end of the input", item);
-    Shown seen;
-    const bool negative = c == '-';
-    if (c == '+' || c == '-') {
-        seen.add(c);
-        in.next();
-        c = in.peek();
-    }
-    if (c == EOF || !is_digit(c)) {
-        while (c != EOF && !is_space(c) && !seen.full()) {
-            seen.add(c);
-            in.next();
-            c = in.peek();
-        }
-        fail(kInput, "%s: expected an integer, found \"%s\"", item, seen.text());
-    }
-    int64_t magnitude = 0;  // stops growing once past 2^31, which no 32-bit value reaches
-    while (c != EOF && is_digit(c)) {
-        seen.add(c);
-        if (magnitude <= (int64_t{1} << 31))
-            magnitude = magnitude * 10 + (c - '0');
-        in.next();
-        c = in.peek();
-    }
-    const int64_t value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX)
-        fail(kInput, "%s: %s does not fit in 32 bits", item, seen.text());
-    return static_cast<int32_t>(value);
+// ---- block: files ----
+// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
+// and `answer` are their buffers.
+std::FILE* open_files() {
+    std::FILE* input = std::fopen(input_name, input_mode);
+    if (input == nullptr)
+        fail(input_name, std::string("cannot open: ") + std::strerror(errno));
+    output = std::fopen(output_name, output_mode);
+    if (output == nullptr)
+        fail(output_name, std::string("cannot create: ") + std::strerror(errno));
+    std::setvbuf(input, nullptr, _IONBF, 0);
+    std::setvbuf(output, nullptr, _IONBF, 0);
+    return input;
 }
+
+// Writes what `answer` holds, or fails.
+void write_or_fail() {
+    if (!write_answer())
+        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// Writes the rest of the answer and closes the output file, or fails.
+void finish() {
+    write_or_fail();
+    std::FILE* const file = output;
+    output = nullptr;
+    if (std::fclose(file) != 0)
+        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+// ---- end of block ----
 
 // a to the power e modulo mod for e >= 0; 1 for every e < 0, whose halving reaches 0 without
 // ever meeting a remainder of +1.
-int32_t bin(int32_t a, int64_t e) {
+std::int32_t bin(std::int32_t a, std::int64_t e) {
     if (e == 0)
         return 1;
-    int32_t v = bin(a, e / 2);
-    v = static_cast<int32_t>(static_cast<int64_t>(v) * v % mod);
+    std::int32_t v = bin(a, e / 2);
+    v = static_cast<std::int32_t>(std::int64_t{v} * v % mod);
     if (e % 2 == 1)
-        v = static_cast<int32_t>(static_cast<int64_t>(v) * a % mod);
+        v = static_cast<std::int32_t>(std::int64_t{v} * a % mod);
     return v;
 }
 
 }  // namespace
 
 int main() {
-    std::FILE* input = std::fopen(kInput, "r");
-    if (input == nullptr)
-        fail(kInput, "cannot open: %s", std::strerror(errno));
-    std::FILE* output = std::fopen(kOutput, "w");
-    if (output == nullptr)
-        fail(kOutput, "cannot create: %s", std::strerror(errno));
-
-    Input in(input);
-    const int32_t n = read_int(in, "n");
+    Reader in(open_files());
+    const std::int32_t n = in.read_int({"n"});
 
     // Smallest t >= 1 with 10^t = 3 modulo 29.
-    int32_t r = 1;
-    int32_t t = 0;
+    std::int32_t r = 1;
+    std::int32_t t = 0;
     while (r != 3) {
         r = r * 10 % 29;
         ++t;
     }
-    const int64_t K = (static_cast<int64_t>(n) - 1) * 28 + t;
+    const std::int64_t K = (std::int64_t{n} - 1) * 28 + t;
 
-    int32_t c = bin(10, K);
+    std::int32_t c = bin(10, K);
     c = (c + 1000000004) % mod;  // c - 3; the sum stays below 2^31
-    c = static_cast<int32_t>(6 * static_cast<int64_t>(c) % mod);
-    const int32_t g = bin(29, 1000000005);  // inverse of 29
-    c = static_cast<int32_t>(static_cast<int64_t>(c) * g % mod);
-    c = static_cast<int32_t>((10 * static_cast<int64_t>(c) + 6) % mod);
+    c = static_cast<std::int32_t>(6 * std::int64_t{c} % mod);
+    const std::int32_t g = bin(29, 1000000005);  // inverse of 29
+    c = static_cast<std::int32_t>(std::int64_t{c} * g % mod);
+    c = static_cast<std::int32_t>((10 * std::int64_t{c} + 6) % mod);
 
-    char line[16];
-    const int len = std::snprintf(line, sizeof line, "%d\n", c);
-    const bool written =
-        std::fwrite(line, 1, static_cast<size_t>(len), output) == static_cast<size_t>(len) &&
-        std::fflush(output) == 0;
-    const int error = errno;
-    if (std::fclose(output) != 0 || !written)
-        fail(kOutput, "cannot write: %s", std::strerror(written ? errno : error));
-    std::fclose(input);
+    answer = std::to_string(c) + "\n";
+    finish();
     return 0;
 }

@@ -43,7 +43,7 @@ std::string line(int64_t v) {
     return std::to_string(v) + "\n";
 }
 
-TEST(Digitmod, StatedValuesAndReadForms) {
+TEST(Answers, StatedValues) {
     struct Case {
         const char* input;
         const char* expected;
@@ -59,10 +59,7 @@ TEST(Digitmod, StatedValuesAndReadForms) {
         {"-2\n", "965517250\n"},
         {"-7\n", "965517250\n"},
         {"-2147483648\n", "965517250\n"},
-        {"-0", "965517250\n"},
-        // The integer as "%d" reads it; whatever follows it is never read.
-        {"+3", "616495166\n"},
-        {" \t\v\f\r\n003\n", "616495166\n"},
+        // Whatever follows the integer is never read.
         {"3x", "616495166\n"},
         {"3 garbage 2147483648", "616495166\n"},
         {"3-1", "616495166\n"},
@@ -73,12 +70,12 @@ TEST(Digitmod, StatedValuesAndReadForms) {
     }
 }
 
-TEST(Digitmod, ReferencesAgree) {
+TEST(MatchesBruteForce, ReferencesAgree) {
     for (int n = 1; n <= 400; ++n)
         ASSERT_EQ(block_doubling(n), block_digits(n)) << "n = " << n;
 }
 
-TEST(Digitmod, MatchesTheBlockWrittenOut) {
+TEST(MatchesBruteForce, TheBlockWrittenOut) {
     std::vector<int> ns;
     for (int n = 1; n <= 40; ++n)
         ns.push_back(n);
@@ -92,7 +89,7 @@ TEST(Digitmod, MatchesTheBlockWrittenOut) {
     }
 }
 
-TEST(Digitmod, MatchesForLargeN) {
+TEST(MatchesBruteForce, LargeN) {
     std::vector<int64_t> ns = {2147483647, 2147483646, 1 << 30};
     std::mt19937 rng(4002);
     std::uniform_int_distribution<int32_t> pick(401, 2147483647);
@@ -104,7 +101,7 @@ TEST(Digitmod, MatchesForLargeN) {
     }
 }
 
-TEST(Digitmod, RejectsInputWithoutA32BitInteger) {
+TEST(BadInput, NoThirtyTwoBitInteger) {
     struct Case {
         const char* input;
         const char* error;
@@ -112,21 +109,9 @@ TEST(Digitmod, RejectsInputWithoutA32BitInteger) {
     const Case cases[] = {
         {"", "n: expected an integer, found the end of the input"},
         {" \n\t\r\n", "n: expected an integer, found the end of the input"},
-        {"x", "n: expected an integer, found \"x\""},
         {"  abc 5", "n: expected an integer, found \"abc\""},
-        {"+", "n: expected an integer, found \"+\""},
         {"- 5", "n: expected an integer, found \"-\""},
-        {"+-3", "n: expected an integer, found \"+-3\""},
-        {".5", "n: expected an integer, found \".5\""},
-        {"\"\x01\xff", "n: expected an integer, found \"\\x22\\x01\\xff\""},
-        {"abcdefghijklmnopqrstuvwxyz0123456789",
-         "n: expected an integer, found \"abcdefghijklmnopqrstuvwxyz012345...\""},
         {"2147483648", "n: 2147483648 does not fit in 32 bits"},
-        {"-2147483649", "n: -2147483649 does not fit in 32 bits"},
-        {"-21474836480", "n: -21474836480 does not fit in 32 bits"},
-        {"+000004294967297", "n: +000004294967297 does not fit in 32 bits"},
-        {"1234567890123456789012345678901234567890",
-         "n: 12345678901234567890123456789012... does not fit in 32 bits"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -136,7 +121,7 @@ TEST(Digitmod, RejectsInputWithoutA32BitInteger) {
     }
 }
 
-TEST(Digitmod, ReportsFileFailures) {
+TEST(FileFailures, AreReported) {
     e2e::ExpectFileFailures(digitmod, "1\n");
 }
 

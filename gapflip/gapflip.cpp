@@ -3,84 +3,293 @@
 // it, less 1. Writes "First" to "suffixgame.out" when that total is odd, "Second" when it is even
 // (by its lowest bit, so -1 is odd), then a line break. An n of 0 or less reads no value and
 // gives "Second"; the values need not increase, and input after the n-th value is not read.
-// Bad input is reported as "gapflip: suffixgame.in: n: ..." or "... value K: ..." with exit
-// status 1: a missing count, fewer values than the count, or a number that is not a 32-bit
-// integer.
+// Bad input (a missing count, fewer values than the count, a number that is not a 32-bit
+// integer) gets one line on standard error, "gapflip: suffixgame.in: value 3: ...", and exit
+// status 1.
 // Cost: time linear in the input, which is streamed through one 256 KiB buffer; constant memory.
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr const char* kInput = "suffixgame.in";
-constexpr const char* kOutput = "suffixgame.out";
+const char* const program = "gapflip";
+const char* const input_name = "suffixgame.in";
+const char* const input_mode = "r";
+const char* const output_name = "suffixgame.out";
+const char* const output_mode = "w";
 
+// ---- block: report ----
+std::FILE* output;   // the output file, once open
+std::string answer;  // what is still to be written to it
+
+// Writes what `answer` holds and empties it; false on a failed write, with errno set.
+bool write_answer() {
+    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
+    answer.clear();
+    return written;
+}
+
+// The one way out of a run that cannot answer: what was answered stays in the output file, and
+// "PROGRAM: FILE: WHAT" goes to standard error as one line.
 [[noreturn]] void fail(const char* file, const std::string& what) {
-    std::fprintf(stderr, "gapflip: %s: %s\n", file, what.c_str());
+    if (output != nullptr)
+        write_answer();
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
     std::exit(1);
 }
 
+// ---- block: items ----
+// An item of the input as a message names it: "n", "value 4", "request 3: l".
+struct Item {
+    const char* name;
+    std::int64_t index = 0;  // 0: none
+    const char* field = nullptr;
+};
+
+std::string describe(const Item& item) {
+    std::string text = item.name;
+    if (item.index != 0)
+        text += " " + std::to_string(item.index);
+    if (item.field != nullptr)
+        text += std::string(": ") + item.field;
+    return text;
+}
+
+// "ITEM: WHAT".
+[[noreturn]] void fail(const Item& item, const std::string& what) {
+    fail(input_name, describe(item) + ": " + what);
+}
+
+// ---- block: quoting ----
+// How much of a token a message shows.
+constexpr std::size_t shown_bytes = 40;
+
+// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
+// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
+std::string shown(std::string_view token) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 15];
+        }
+    }
+    if (token.size() > shown_bytes)
+        text += "...";
+    return text;
+}
+
+// ---- block: bytes ----
+// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
 bool is_space(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
 bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
 
-// Longest stretch of input text quoted in a message.
-constexpr size_t kShown = 32;
+// ---- block: reader ----
+// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
+// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
+// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
+// on either side of it for whole-word loads.
+class Reader {
+  public:
+    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+    static constexpr std::ptrdiff_t ahead = 64;
 
-// `text` as it goes into a message: bytes outside printable ASCII as \xHH, cut after kShown.
-std::string shown(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size() && i < kShown; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
+    explicit Reader(std::FILE* file) : file_(file), buf_(room + ahead + 63 + chunk + 1 + room) {
+        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
+        // first bytes past a page, where a large allocation begins.
+        char* const p = buf_.data() + room + ahead;
+        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+        pos_ = end_ = fill_;
+        *end_ = '\n';
+    }
+
+    // The next byte, or EOF at the end of the input.
+    int peek() {
+        if (pos_ == end_ && !top_up())
+            return EOF;
+        return static_cast<unsigned char>(*pos_);
+    }
+    void advance() { ++pos_; }
+
+    // Moves past whitespace; false when the input ends first.
+    bool skip_space() {
+        for (;;) {
+            while (pos_ != end_ && is_space(*pos_))
+                ++pos_;
+            if (pos_ != end_)
+                return true;
+            if (!top_up())
+                return false;
         }
     }
-    if (text.size() > kShown)
-        out += "...";
-    return out;
+
+    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
+    // message naming `item` when something else stands there or the value does not fit in 32
+    // bits.
+    std::int32_t read_int(const Item& item) {
+        const char* p = look();
+        while (p != end_ && is_space(*p))
+            ++p;
+        const bool negative = *p == '-';
+        const char* const digits = p + (*p == '-' || *p == '+');
+        std::uint32_t magnitude = 0;
+        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+            pos_ = stop;
+            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+        }
+        pos_ = p;
+        return read_int_slowly(item);
+    }
+
+    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
+    // input ends at end() (ended()). For a fast path that goes on with skip_to().
+    const char* look() {
+        if (end_ - pos_ < ahead && !eof_)
+            top_up();
+        return pos_;
+    }
+    const char* end() const { return end_; }
+    bool ended() const { return eof_; }
+    void skip_to(const char* p) { pos_ = p; }
+
+    // ---- block: reader internals ----
+  private:
+    static constexpr std::size_t room = 8;
+
+    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
+    // the buffer, one that is no integer or does not fit.
+    std::int32_t read_int_slowly(const Item& item) {
+        if (!skip_space())
+            fail(item, "expected an integer, found the end of the input");
+        std::string token;  // its first bytes, for a message
+        int c = peek();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+') {
+            token += static_cast<char>(c);
+            advance();
+            c = peek();
+        }
+        if (!is_digit(c)) {
+            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+                token += static_cast<char>(c);
+            fail(item, "expected an integer, found \"" + shown(token) + "\"");
+        }
+        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+        for (; is_digit(c); advance(), c = peek()) {
+            if (token.size() <= shown_bytes)
+                token += static_cast<char>(c);
+            if (magnitude <= 0x80000000u)
+                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (magnitude > 0x7fffffffu + negative)
+            fail(item, shown(token) + " does not fit in 32 bits");
+        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                  : static_cast<std::int64_t>(magnitude));
+    }
+
+    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
+    // file there; false when no byte came.
+    bool top_up() {
+        if (eof_)
+            return false;
+        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+        char* const start = fill_ - kept;
+        std::memmove(start, pos_, kept);
+        const std::size_t got = std::fread(fill_, 1, chunk, file_);
+        if (got < chunk) {
+            if (std::ferror(file_))
+                fail(input_name, std::string("cannot read: ") + std::strerror(errno));
+            eof_ = true;
+        }
+        pos_ = start;
+        end_ = fill_ + got;
+        *end_ = '\n';
+        return got != 0;
+    }
+
+    std::FILE* file_;
+    std::vector<char> buf_;
+    char* fill_;  // where each read from the file lands
+    const char* pos_;
+    char* end_;
+    bool eof_ = false;
+};
+
+// ---- block: files ----
+// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
+// and `answer` are their buffers.
+std::FILE* open_files() {
+    std::FILE* input = std::fopen(input_name, input_mode);
+    if (input == nullptr)
+        fail(input_name, std::string("cannot open: ") + std::strerror(errno));
+    output = std::fopen(output_name, output_mode);
+    if (output == nullptr)
+        fail(output_name, std::string("cannot create: ") + std::strerror(errno));
+    std::setvbuf(input, nullptr, _IONBF, 0);
+    std::setvbuf(output, nullptr, _IONBF, 0);
+    return input;
 }
 
-constexpr uint64_t kOnes = 0x0101010101010101;
+// Writes what `answer` holds, or fails.
+void write_or_fail() {
+    if (!write_answer())
+        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
 
-// Eight bytes from p, the first in the lowest byte whatever the machine's byte order.
-uint64_t load8(const unsigned char* p) {
-    uint64_t x;
+// Writes the rest of the answer and closes the output file, or fails.
+void finish() {
+    write_or_fail();
+    std::FILE* const file = output;
+    output = nullptr;
+    if (std::fclose(file) != 0)
+        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+// ---- end of block ----
+
+// ---- addition: values eight digits at a time (gapflip-rising: 1.6x the time with read_int) ----
+constexpr std::uint64_t ones = 0x0101010101010101;
+
+// Eight bytes from p, the first in the lowest byte.
+std::uint64_t load8(const char* p) {
+    std::uint64_t x;
     std::memcpy(&x, p, 8);
-    const uint16_t probe = 1;
-    unsigned char low;
-    std::memcpy(&low, &probe, 1);
-    if (low != 1) {
-        x = (x & 0x00000000ffffffff) << 32 | (x & 0xffffffff00000000) >> 32;
-        x = (x & 0x0000ffff0000ffff) << 16 | (x & 0xffff0000ffff0000) >> 16;
-        x = (x & 0x00ff00ff00ff00ff) << 8 | (x & 0xff00ff00ff00ff00) >> 8;
-    }
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
     return x;
 }
 
 // Whether all eight bytes of `x` are decimal digits.
-bool eight_are_digits(uint64_t x) {
-    const uint64_t high = x & (kOnes * 0xf0);
-    const uint64_t low = ((x + kOnes * 0x06) & (kOnes * 0xf0)) >> 4;
-    return (high | low) == kOnes * 0x33;
+bool eight_are_digits(std::uint64_t x) {
+    const std::uint64_t high = x & (ones * 0xf0);
+    const std::uint64_t low = ((x + ones * 0x06) & (ones * 0xf0)) >> 4;
+    return (high | low) == ones * 0x33;
 }
 
 // The number written by the eight digits of `x`, the first digit in the lowest byte.
-uint64_t eight_digits(uint64_t x) {
-    x -= kOnes * '0';
+std::uint64_t eight_digits(std::uint64_t x) {
+    x -= ones * '0';
     x = (x * 10 + (x >> 8)) & 0x00ff00ff00ff00ff;
     x = (x * 100 + (x >> 16)) & 0x0000ffff0000ffff;
     return (x * 10000 + (x >> 32)) & 0xffffffff;
@@ -88,189 +297,62 @@ uint64_t eight_digits(uint64_t x) {
 
 // The number written by the `count` (1 to 10) digits that end just before `end`; the eight
 // bytes before `end` must be readable.
-uint64_t digits_value(const unsigned char* end, size_t count) {
-    uint64_t x = load8(end - 8);
+std::uint64_t digits_value(const char* end, std::size_t count) {
+    std::uint64_t x = load8(end - 8);
     if (count >= 8) {
-        const unsigned char* first = end - count;
-        const uint64_t head = count == 8   ? 0
-                              : count == 9 ? uint64_t{first[0]} - '0'
-                                           : (uint64_t{first[0]} - '0') * 10 + first[1] - '0';
+        const std::uint64_t head = count == 8 ? 0
+                                   : count == 9
+                                       ? std::uint64_t(end[-9] - '0')
+                                       : std::uint64_t((end[-10] - '0') * 10 + (end[-9] - '0'));
         return head * 100000000 + eight_digits(x);
     }
-    const uint64_t keep = ~uint64_t{0} << (8 * (8 - count));  // the digits' bytes
-    x = (x & keep) | (kOnes * '0' & ~keep);                   // the bytes before become zeros
+    const std::uint64_t keep = ~std::uint64_t{0} << (8 * (8 - count));  // the digits' bytes
+    x = (x & keep) | (ones * '0' & ~keep);  // the bytes before them become zeros
     return eight_digits(x);
 }
 
-// Reads 32-bit integers the way "%d" does from a file streamed through one buffer. The buffer
-// is topped up so that a number normally lies wholly inside it, and a zero byte always follows
-// the data, so the common case of up to 10 digits is parsed without bounds checks. Anything
-// else (a number that reaches the buffer's end, a long run of whitespace, leading zeros past 10
-// digits, a malformed or out-of-range number) is read again byte by byte from where it starts,
-// which also words the message.
-class Input {
-  public:
-    explicit Input(std::FILE* file) : file_(file), buf_(kFront + kAhead + 63 + kChunk + kBack) {
-        unsigned char* const p = buf_.data() + kFront + kAhead;
-        fill_ = p + (-reinterpret_cast<uintptr_t>(p) & 63);
-        data_ = fill_;
-    }
-
-    // The count, read byte by byte: it comes once.
-    int32_t read_count() { return read_slowly(0); }
-
-    // Value `index` (from 1), parsed straight from the buffer where it can be.
-    int32_t read_value(int64_t index) {
-        if (len_ - pos_ < kAhead && !eof_)
-            top_up();
-        const unsigned char* const base = data();
-        const unsigned char* p = base + pos_;
-        while (is_space(*p))
-            ++p;
-        const bool negative = *p == '-';
-        if (*p == '-' || *p == '+')
-            ++p;
-        const unsigned char* const digits = p;
-        if (eight_are_digits(load8(p)))
-            p += 8;
-        while (is_digit(*p))
-            ++p;
-        const size_t count = static_cast<size_t>(p - digits);
-        if (count == 0 || count > 10 || (p == base + len_ && !eof_))
-            return read_slowly(index);
-        const uint64_t magnitude = digits_value(p, count);
-        const uint64_t limit = negative ? uint64_t{1} << 31 : INT32_MAX;
-        if (magnitude <= limit) {
-            pos_ = static_cast<size_t>(p - base);
-            return static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
-                                                 : static_cast<int64_t>(magnitude));
-        }
-        return read_slowly(index);
-    }
-
-  private:
-    static constexpr size_t kChunk = size_t{1} << 18;  // 256 KiB, which stays in cache
-    static constexpr size_t kAhead = 64;  // bytes kept ahead of a number, short of the end
-    static constexpr size_t kFront = 8;   // room before the data for an eight-byte load
-    static constexpr size_t kBack = 8;    // room after the data for an eight-byte load
-
-    // The data, with at least kFront bytes before them and a zero byte after them.
-    unsigned char* data() { return data_; }
-
-    // Moves the unread bytes (fewer than kAhead) to just before fill_ and reads the file from
-    // there on. fill_ is on a 64-byte boundary: the kernel copies up to four times slower to
-    // the first bytes past a page, where a large allocation begins.
-    void top_up() {
-        const size_t kept = len_ - pos_;
-        unsigned char* const start = fill_ - kept;
-        std::memmove(start, data_ + pos_, kept);
-        data_ = start;
-        const size_t wanted = kChunk - kept;
-        const size_t got = std::fread(fill_, 1, wanted, file_);
-        if (got < wanted) {
-            if (std::ferror(file_))
-                fail(kInput, std::string("cannot read: ") + std::strerror(errno));
-            eof_ = true;
-        }
-        pos_ = 0;
-        len_ = kept + got;
-        data()[len_] = 0;
-    }
-
-    // The next byte, or EOF at the end of the input.
-    int peek() {
-        if (pos_ == len_) {
-            if (eof_)
-                return EOF;
-            top_up();
-            if (pos_ == len_)
-                return EOF;
-        }
-        return data()[pos_];
-    }
-    void next() { ++pos_; }
-
-    // The next integer the way "%d" reads it, or a message naming it as "n" (index 0) or as
-    // "value INDEX".
-    int32_t read_slowly(int64_t index) {
-        const std::string item = index == 0 ? "n" : "value " + std::to_string(index);
-        int c = peek();
-        while (c != EOF && is_space(c)) {
-            next();
-            c = peek();
-        }
-        if (c == EOF)
-            fail(kInput, item + ": expected an integer, found the end of the input");
-        std::string text;  // what was read, for a message
-        const bool negative = c == '-';
-        if (c == '+' || c == '-') {
-            text += static_cast<char>(c);
-            next();
-            c = peek();
-        }
-        if (c == EOF || !is_digit(c)) {
-            while (c != EOF && !is_space(c) && text.size() <= kShown) {
-                text += static_cast<char>(c);
-                next();
-                c = peek();
-            }
-            fail(kInput, item + ": expected an integer, found \"" + shown(text) + "\"");
-        }
-        int64_t magnitude = 0;  // stops growing once past 2^31, which no 32-bit value reaches
-        while (c != EOF && is_digit(c)) {
-            if (text.size() <= kShown)
-                text += static_cast<char>(c);
-            if (magnitude <= (int64_t{1} << 31))
-                magnitude = magnitude * 10 + (c - '0');
-            next();
-            c = peek();
-        }
-        const int64_t value = negative ? -magnitude : magnitude;
-        if (value < INT32_MIN || value > INT32_MAX)
-            fail(kInput, item + ": " + shown(text) + " does not fit in 32 bits");
-        return static_cast<int32_t>(value);
-    }
-
-    std::FILE* file_;
-    std::vector<unsigned char> buf_;
-    unsigned char* fill_;  // where each read from the file lands
-    unsigned char* data_;
-    size_t pos_ = 0;
-    size_t len_ = 0;
-    bool eof_ = false;
-};
+// Value `index` as read_int() reads it: a sign and up to 10 digits that the buffer holds whole
+// are parsed here, anything else by read_int().
+std::int32_t read_value(Reader& in, std::int64_t index) {
+    const char* p = in.look();
+    while (p != in.end() && is_space(*p))
+        ++p;
+    const bool negative = *p == '-';
+    p += *p == '-' || *p == '+';
+    const char* const digits = p;
+    if (eight_are_digits(load8(p)))
+        p += 8;
+    while (is_digit(*p))
+        ++p;
+    const std::size_t count = static_cast<std::size_t>(p - digits);
+    if (count == 0 || count > 10 || (p == in.end() && !in.ended()))
+        return in.read_int({"value", index});
+    const std::uint64_t magnitude = digits_value(p, count);
+    if (magnitude > 0x7fffffffu + std::uint64_t{negative})
+        return in.read_int({"value", index});
+    in.skip_to(p);
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                              : static_cast<std::int64_t>(magnitude));
+}
 
 }  // namespace
 
 int main() {
-    std::FILE* input = std::fopen(kInput, "r");
-    if (input == nullptr)
-        fail(kInput, std::string("cannot open: ") + std::strerror(errno));
-    std::FILE* output = std::fopen(kOutput, "w");
-    if (output == nullptr)
-        fail(kOutput, std::string("cannot create: ") + std::strerror(errno));
-
-    Input in(input);
-    const int32_t n = in.read_count();
+    Reader in(open_files());
+    const std::int32_t n = in.read_int({"n"});
     // After the k-th value v the total is v - k exactly, so it stays within 2^32 of zero and
     // never overflows its 64 bits.
-    int64_t total = 0;
-    int32_t previous = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const int32_t v = in.read_value(int64_t{i} + 1);
+    std::int64_t total = 0;
+    std::int32_t previous = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::int32_t v = read_value(in, std::int64_t{i} + 1);
         if (i == 0)
-            total += int64_t{v} - 1;
+            total += std::int64_t{v} - 1;
         else
-            total += int64_t{v} - previous - 1;
+            total += std::int64_t{v} - previous - 1;
         previous = v;
     }
-
-    const char* answer = total % 2 != 0 ? "First\n" : "Second\n";
-    const size_t size = std::strlen(answer);
-    const bool written = std::fwrite(answer, 1, size, output) == size && std::fflush(output) == 0;
-    const int error = errno;
-    if (std::fclose(output) != 0 || !written)
-        fail(kOutput, std::string("cannot write: ") + std::strerror(written ? errno : error));
-    std::fclose(input);
+    answer = total % 2 != 0 ? "First\n" : "Second\n";
+    finish();
     return 0;
 }

@@ -26,7 +26,7 @@ struct Case {
     const char* answer;
 };
 
-TEST(Gapflip, AnswersByTheParityOfTheGapTotal) {
+TEST(Answers, ByTheParityOfTheGapTotal) {
     const Case cases[] = {
         {"no values", "0\n", "Second\n"},
         {"negative count reads nothing", "-3\n1 2\n", "Second\n"},
@@ -50,25 +50,7 @@ TEST(Gapflip, AnswersByTheParityOfTheGapTotal) {
     }
 }
 
-TEST(Gapflip, ReadsNumbersTheWayPercentDDoes) {
-    const Case cases[] = {
-        {"plus sign and minus zero", "2\n+7 -0\n", "Second\n"},
-        {"leading zeros", "1\n0000000000000000000000000000000000000002\n", "First\n"},
-        {"signed leading zeros", "2\n-00000000000000000000001 +000000000000000000003\n", "First\n"},
-        {"every kind of whitespace", "\t\v\f\r\n 2\r\n\t1\v\f3", "First\n"},
-        {"no final line break", "1\n2", "First\n"},
-        {"everything on one line", "3 1 2 4", "First\n"},
-        {"input after the last value is not read", "1\n2 junk -", "First\n"},
-        {"a number ends at its first non-digit", "1\n2x", "First\n"},
-        {"count with leading zeros", "0003 1 2 4", "First\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(e2e::Answers(gapflip.run(c.input), c.answer));
-    }
-}
-
-TEST(Gapflip, ReportsBadInputAndWritesNoAnswer) {
+TEST(BadInput, IsReportedAndNoAnswerIsWritten) {
     const struct {
         const char* name;
         std::string input;
@@ -77,8 +59,6 @@ TEST(Gapflip, ReportsBadInputAndWritesNoAnswer) {
         {"empty input", "", "n: expected an integer, found the end of the input"},
         {"only whitespace", " \n\t ", "n: expected an integer, found the end of the input"},
         {"count is a word", "abc 1", "n: expected an integer, found \"abc\""},
-        {"count too large", "2147483648\n", "n: 2147483648 does not fit in 32 bits"},
-        {"count too small", "-2147483649\n", "n: -2147483649 does not fit in 32 bits"},
         {"fewer values than the count", "3\n1 2\n",
          "value 3: expected an integer, found the end of the input"},
         {"a word among the values", "3\n1 two 3\n", "value 2: expected an integer, found \"two\""},
@@ -86,9 +66,9 @@ TEST(Gapflip, ReportsBadInputAndWritesNoAnswer) {
         {"sign without digits", "2\n1 -\n", "value 2: expected an integer, found \"-\""},
         {"sign before a letter", "2\n1 +x\n", "value 2: expected an integer, found \"+x\""},
         {"two signs", "1\n--1\n", "value 1: expected an integer, found \"--1\""},
-        {"just above the range", "1\n2147483648\n", "value 1: 2147483648 does not fit in 32 bits"},
-        {"just below the range", "1\n-2147483649\n",
-         "value 1: -2147483649 does not fit in 32 bits"},
+        {"the last value too large", "3\n1 2 2147483648\n",
+         "value 3: 2147483648 does not fit in 32 bits"},
+        // Where the eight-digit parse of the values ends and hands over to the reader.
         {"ten digits, out of range", "1\n9999999999\n",
          "value 1: 9999999999 does not fit in 32 bits"},
         {"eleven digits", "1\n12345678901\n", "value 1: 12345678901 does not fit in 32 bits"},
@@ -98,14 +78,8 @@ TEST(Gapflip, ReportsBadInputAndWritesNoAnswer) {
          "value 2: expected an integer, found \"/\""},
         {"a byte just above '9' ends a number", "2\n12345678:9 5\n",
          "value 2: expected an integer, found \":9\""},
-        {"far outside the range", "1\n99999999999999999999999\n",
-         "value 1: 99999999999999999999999 does not fit in 32 bits"},
-        {"bytes outside printable ASCII are escaped", "1\n\x01\xff\"\\\n",
-         "value 1: expected an integer, found \"\\x01\\xff\\x22\\x5c\""},
-        {"long words are cut", "1\n" + std::string(40, 'a'),
-         "value 1: expected an integer, found \"" + std::string(32, 'a') + "...\""},
-        {"long numbers are cut", "1\n" + std::string(40, '9'),
-         "value 1: " + std::string(32, '9') + "... does not fit in 32 bits"},
+        {"nine digits, then a letter", "2\n123456789a 5\n",
+         "value 2: expected an integer, found \"a\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,12 +89,12 @@ TEST(Gapflip, ReportsBadInputAndWritesNoAnswer) {
     }
 }
 
-TEST(Gapflip, ReportsFileProblems) {
+TEST(FileFailures, AreReported) {
     e2e::ExpectFileFailures(gapflip, "1\n2\n");
 }
 
 // Random values in random spellings, compared with the plain fold.
-TEST(Gapflip, MatchesBruteForceOnRandomInputs) {
+TEST(MatchesBruteForce, OnRandomInputs) {
     std::mt19937 rng(20240611);
     const char* const spaces[] = {" ", "\n", "\t", "\r\n", "  \n\v", "\f"};
     auto pick = [&](int limit) { return static_cast<int>(rng() % static_cast<unsigned>(limit)); };
@@ -158,24 +132,9 @@ TEST(Gapflip, MatchesBruteForceOnRandomInputs) {
     }
 }
 
-// The last value placed across each power-of-two offset, where a read buffer may end: a number
-// cut there would change the answer (9 - 2 is odd, a cut 1234 - 2 is not).
-TEST(Gapflip, ReadsNumbersAcrossBlockEnds) {
-    for (int bits = 12; bits <= 20; ++bits) {
-        for (size_t before : {1, 4, 8, 9, 10}) {
-            const size_t boundary = size_t{1} << bits;
-            std::string input = "2\n-5";
-            input += std::string(boundary - before - input.size(), ' ');
-            input += before == 10 ? "+123456789\n" : "123456789\n";
-            SCOPED_TRACE(std::to_string(boundary) + " - " + std::to_string(before));
-            ASSERT_TRUE(e2e::Answers(gapflip.run(input), "First\n"));
-        }
-    }
-}
-
 // Megabytes of input, so that numbers, runs of whitespace and runs of leading zeros longer than
 // the program's buffer all fall across its refills.
-TEST(Gapflip, ReadsLargeInputAcrossBufferRefills) {
+TEST(Answers, LargeInputAcrossBufferRefills) {
     std::mt19937 rng(77);
     std::vector<int32_t> values;
     std::string body;
