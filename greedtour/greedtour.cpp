@@ -3,24 +3,272 @@
 // visited, and writes the smallest total of squared step lengths over all starts to
 // "problem.out", with no line break. An empty input or n <= 0 writes 1000000000000000000.
 // Bad input (n above 500, a missing or malformed coordinate, a squared distance above 2^31 - 1)
-// gets one line on standard error and exit status 1.
+// gets one line on standard error, "greedtour: problem.in: point 3: y: ...", and exit status 1.
 // Time: O(n^2) to fill the distance table and rank every row by a radix sort, then n walks of n
 // steps. A step looks at the first few places of its row's order and, only when all of those are
 // visited, scans the row's 16-bit ranks branch-free (so n^3 element steps at worst, vectorised).
-// Memory: fixed tables of about 3 MB and a 1 MiB read buffer; recursion depth n.
+// Memory: fixed tables of about 3 MB and a 256 KiB read buffer; recursion depth n.
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
+const char* const program = "greedtour";
 const char* const input_name = "problem.in";
+const char* const input_mode = "r";
 const char* const output_name = "problem.out";
+const char* const output_mode = "w";
+
+// ---- block: report ----
+std::FILE* output;   // the output file, once open
+std::string answer;  // what is still to be written to it
+
+// Writes what `answer` holds and empties it; false on a failed write, with errno set.
+bool write_answer() {
+    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
+    answer.clear();
+    return written;
+}
+
+// The one way out of a run that cannot answer: what was answered stays in the output file, and
+// "PROGRAM: FILE: WHAT" goes to standard error as one line.
+[[noreturn]] void fail(const char* file, const std::string& what) {
+    if (output != nullptr)
+        write_answer();
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
+    std::exit(1);
+}
+
+// ---- block: items ----
+// An item of the input as a message names it: "n", "value 4", "request 3: l".
+struct Item {
+    const char* name;
+    std::int64_t index = 0;  // 0: none
+    const char* field = nullptr;
+};
+
+std::string describe(const Item& item) {
+    std::string text = item.name;
+    if (item.index != 0)
+        text += " " + std::to_string(item.index);
+    if (item.field != nullptr)
+        text += std::string(": ") + item.field;
+    return text;
+}
+
+// "ITEM: WHAT".
+[[noreturn]] void fail(const Item& item, const std::string& what) {
+    fail(input_name, describe(item) + ": " + what);
+}
+
+// ---- block: quoting ----
+// How much of a token a message shows.
+constexpr std::size_t shown_bytes = 40;
+
+// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
+// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
+std::string shown(std::string_view token) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 15];
+        }
+    }
+    if (token.size() > shown_bytes)
+        text += "...";
+    return text;
+}
+
+// ---- block: bytes ----
+// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
+bool is_space(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// ---- block: reader ----
+// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
+// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
+// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
+// on either side of it for whole-word loads.
+class Reader {
+  public:
+    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+    static constexpr std::ptrdiff_t ahead = 64;
+
+    explicit Reader(std::FILE* file) : file_(file), buf_(room + ahead + 63 + chunk + 1 + room) {
+        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
+        // first bytes past a page, where a large allocation begins.
+        char* const p = buf_.data() + room + ahead;
+        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+        pos_ = end_ = fill_;
+        *end_ = '\n';
+    }
+
+    // The next byte, or EOF at the end of the input.
+    int peek() {
+        if (pos_ == end_ && !top_up())
+            return EOF;
+        return static_cast<unsigned char>(*pos_);
+    }
+    void advance() { ++pos_; }
+
+    // Moves past whitespace; false when the input ends first.
+    bool skip_space() {
+        for (;;) {
+            while (pos_ != end_ && is_space(*pos_))
+                ++pos_;
+            if (pos_ != end_)
+                return true;
+            if (!top_up())
+                return false;
+        }
+    }
+
+    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
+    // message naming `item` when something else stands there or the value does not fit in 32
+    // bits.
+    std::int32_t read_int(const Item& item) {
+        const char* p = look();
+        while (p != end_ && is_space(*p))
+            ++p;
+        const bool negative = *p == '-';
+        const char* const digits = p + (*p == '-' || *p == '+');
+        std::uint32_t magnitude = 0;
+        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+            pos_ = stop;
+            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+        }
+        pos_ = p;
+        return read_int_slowly(item);
+    }
+
+    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
+    // input ends at end() (ended()). For a fast path that goes on with skip_to().
+    const char* look() {
+        if (end_ - pos_ < ahead && !eof_)
+            top_up();
+        return pos_;
+    }
+    const char* end() const { return end_; }
+    bool ended() const { return eof_; }
+    void skip_to(const char* p) { pos_ = p; }
+
+    // ---- block: reader internals ----
+  private:
+    static constexpr std::size_t room = 8;
+
+    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
+    // the buffer, one that is no integer or does not fit.
+    std::int32_t read_int_slowly(const Item& item) {
+        if (!skip_space())
+            fail(item, "expected an integer, found the end of the input");
+        std::string token;  // its first bytes, for a message
+        int c = peek();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+') {
+            token += static_cast<char>(c);
+            advance();
+            c = peek();
+        }
+        if (!is_digit(c)) {
+            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+                token += static_cast<char>(c);
+            fail(item, "expected an integer, found \"" + shown(token) + "\"");
+        }
+        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+        for (; is_digit(c); advance(), c = peek()) {
+            if (token.size() <= shown_bytes)
+                token += static_cast<char>(c);
+            if (magnitude <= 0x80000000u)
+                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (magnitude > 0x7fffffffu + negative)
+            fail(item, shown(token) + " does not fit in 32 bits");
+        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                  : static_cast<std::int64_t>(magnitude));
+    }
+
+    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
+    // file there; false when no byte came.
+    bool top_up() {
+        if (eof_)
+            return false;
+        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+        char* const start = fill_ - kept;
+        std::memmove(start, pos_, kept);
+        const std::size_t got = std::fread(fill_, 1, chunk, file_);
+        if (got < chunk) {
+            if (std::ferror(file_))
+                fail(input_name, std::string("cannot read: ") + std::strerror(errno));
+            eof_ = true;
+        }
+        pos_ = start;
+        end_ = fill_ + got;
+        *end_ = '\n';
+        return got != 0;
+    }
+
+    std::FILE* file_;
+    std::vector<char> buf_;
+    char* fill_;  // where each read from the file lands
+    const char* pos_;
+    char* end_;
+    bool eof_ = false;
+};
+
+// ---- block: files ----
+// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
+// and `answer` are their buffers.
+std::FILE* open_files() {
+    std::FILE* input = std::fopen(input_name, input_mode);
+    if (input == nullptr)
+        fail(input_name, std::string("cannot open: ") + std::strerror(errno));
+    output = std::fopen(output_name, output_mode);
+    if (output == nullptr)
+        fail(output_name, std::string("cannot create: ") + std::strerror(errno));
+    std::setvbuf(input, nullptr, _IONBF, 0);
+    std::setvbuf(output, nullptr, _IONBF, 0);
+    return input;
+}
+
+// Writes what `answer` holds, or fails.
+void write_or_fail() {
+    if (!write_answer())
+        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// Writes the rest of the answer and closes the output file, or fails.
+void finish() {
+    write_or_fail();
+    std::FILE* const file = output;
+    output = nullptr;
+    if (std::fclose(file) != 0)
+        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+// ---- end of block ----
 
 constexpr int maxn = 500;
 constexpr int width = 512;            // row stride of the rank tables, a whole number of vectors
@@ -38,87 +286,6 @@ std::int32_t used[maxn];
 std::int16_t rnk[maxn][width];
 std::int16_t ord[maxn][width];
 std::int16_t gone[width];
-
-[[noreturn]] void fail(const char* file, const std::string& what) {
-    std::fprintf(stderr, "greedtour: %s: %s\n", file, what.c_str());
-    std::exit(1);
-}
-
-// Reads the input in large blocks.
-class Input {
-  public:
-    explicit Input(std::FILE* file) : file_(file) {}
-
-    // The next byte, or -1 at the end of the input.
-    int peek() {
-        if (pos_ == len_ && !refill())
-            return -1;
-        return static_cast<unsigned char>(buf_[pos_]);
-    }
-    void skip() { ++pos_; }
-
-  private:
-    bool refill() {
-        len_ = std::fread(buf_, 1, sizeof buf_, file_);
-        pos_ = 0;
-        if (len_ == 0 && std::ferror(file_))
-            fail(input_name, std::string("cannot read: ") + std::strerror(errno));
-        return len_ != 0;
-    }
-
-    std::FILE* file_;
-    std::size_t pos_ = 0;
-    std::size_t len_ = 0;
-    static char buf_[1 << 20];
-};
-
-char Input::buf_[1 << 20];
-
-bool is_space(int c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// Reads one integer the way "%d" does. Returns false at the end of the input (only whitespace
-// left); fails with `item` in the message when something else stands there or the value does
-// not fit in 32 bits.
-bool read_int(Input& in, const std::string& item, std::int32_t& value) {
-    constexpr std::size_t shown = 32;  // longer texts are cut in messages
-    int c = in.peek();
-    while (is_space(c)) {
-        in.skip();
-        c = in.peek();
-    }
-    if (c < 0)
-        return false;
-    std::string text;
-    auto take = [&] {
-        if (text.size() < shown) {
-            text += static_cast<char>(c);
-        } else if (text.size() == shown) {
-            text += "...";
-        }
-        in.skip();
-        c = in.peek();
-    };
-    const bool negative = c == '-';
-    if (c == '-' || c == '+')
-        take();
-    if (c < '0' || c > '9') {
-        while (c >= 0 && !is_space(c))
-            take();
-        fail(input_name, item + ": expected an integer, found \"" + text + "\"");
-    }
-    std::int64_t magnitude = 0;  // saturates just above 2^31
-    while (c >= '0' && c <= '9') {
-        if (magnitude <= limit + 1)
-            magnitude = magnitude * 10 + (c - '0');
-        take();
-    }
-    if (magnitude > limit + (negative ? 1 : 0))
-        fail(input_name, item + ": " + text + " does not fit in 32 bits");
-    value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-    return true;
-}
 
 // a + b in decimal, exact for any two 64-bit unsigned values.
 std::string sum_text(std::uint64_t a, std::uint64_t b) {
@@ -221,42 +388,26 @@ std::int64_t dfs(int v) {
 }  // namespace
 
 int main() {
-    std::FILE* const in_file = std::fopen(input_name, "r");
-    if (in_file == nullptr)
-        fail(input_name, std::string("cannot open: ") + std::strerror(errno));
-    std::FILE* const out_file = std::fopen(output_name, "w");
-    if (out_file == nullptr)
-        fail(output_name, std::string("cannot create: ") + std::strerror(errno));
-
-    Input in(in_file);
-    if (!read_int(in, "n", n))
-        n = 0;  // an empty input counts as n = 0
+    Reader in(open_files());
+    n = in.skip_space() ? in.read_int({"n"}) : 0;  // an empty input counts as n = 0
     if (n > maxn)
         fail(input_name, "n = " + std::to_string(n) + " exceeds 500");
     for (int i = 0; i < n; ++i) {
-        const std::string point = "point " + std::to_string(i + 1);
-        if (!read_int(in, point + ": x", x[i]))
-            fail(input_name, point + ": x: expected an integer, found the end of the input");
-        if (!read_int(in, point + ": y", y[i]))
-            fail(input_name, point + ": y: expected an integer, found the end of the input");
+        x[i] = in.read_int({"point", i + 1, "x"});
+        y[i] = in.read_int({"point", i + 1, "y"});
     }
     make_dst();
 
     std::fill(gone + std::max(n, 0), gone + width, far);
-    std::int64_t answer = 1000000000000000000LL;
+    std::int64_t shortest = 1000000000000000000LL;
     for (int s = 0; s < n; ++s) {
         std::fill(used, used + n, 0);
         std::fill(gone, gone + n, std::int16_t{0});
         const std::int64_t t = dfs(s);
-        if (t < answer)
-            answer = t;
+        if (t < shortest)
+            shortest = t;
     }
-
-    char text[24];
-    const int len = std::snprintf(text, sizeof text, "%lld", static_cast<long long>(answer));
-    const bool written = std::fwrite(text, 1, static_cast<std::size_t>(len), out_file) ==
-                         static_cast<std::size_t>(len);
-    if (std::fclose(out_file) != 0 || !written)
-        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
+    answer = std::to_string(shortest);
+    finish();
     return 0;
 }

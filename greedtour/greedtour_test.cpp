@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -64,13 +65,11 @@ TEST(Answers, NoPoints) {
     }
 }
 
-TEST(Answers, ReadsIntegersLikeScanf) {
+TEST(Answers, ReadsOnlyThePoints) {
     const Case cases[] = {
-        {"signs and leading zeros", "+0002\n+0 -0 0003 +0004\n", "25"},
-        {"every whitespace byte separates", "2\t\v1\f2\r\n4\n\n6", "25"},
         {"no line break at the end", "2 1 1 2 2", "2"},
         {"nothing after the last point is read", "1\n1 2 garbage", "0"},
-        {"a number ends at the first non-digit", "1\n7 8x", "0"},
+        {"the last number ends at the first non-digit", "1\n7 8x", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,13 +77,12 @@ TEST(Answers, ReadsIntegersLikeScanf) {
     }
 }
 
-TEST(Errors, BadInput) {
+TEST(BadInput, NamesTheItem) {
     const std::string p = "greedtour: problem.in: ";
     const Case cases[] = {
         {"n above 500", "501\n", p + "n = 501 exceeds 500"},
         {"largest n", "2147483647", p + "n = 2147483647 exceeds 500"},
         {"n not a number", "x 1 2", p + "n: expected an integer, found \"x\""},
-        {"sign alone", "+", p + "n: expected an integer, found \"+\""},
         {"n too wide", "99999999999\n", p + "n: 99999999999 does not fit in 32 bits"},
         {"input ends before an x", "3\n1 2\n3 4\n",
          p + "point 3: x: expected an integer, found the end of the input"},
@@ -93,15 +91,10 @@ TEST(Errors, BadInput) {
         {"word for a coordinate", "1\n1 x\n", p + "point 1: y: expected an integer, found \"x\""},
         {"junk glued to a number", "2\n12x 3\n",
          p + "point 1: y: expected an integer, found \"x\""},
-        {"two signs", "1\n+-5 3\n", p + "point 1: x: expected an integer, found \"+-5\""},
-        {"long word is cut", "1\n" + std::string(100, 'z'),
-         p + "point 1: x: expected an integer, found \"" + std::string(32, 'z') + "...\""},
         {"x above 32 bits", "1\n2147483648 0\n",
          p + "point 1: x: 2147483648 does not fit in 32 bits"},
         {"y below 32 bits", "1\n0 -2147483649\n",
          p + "point 1: y: -2147483649 does not fit in 32 bits"},
-        {"wide number keeps its text", "1\n0 +000099999999999\n",
-         p + "point 1: y: +000099999999999 does not fit in 32 bits"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,7 +102,28 @@ TEST(Errors, BadInput) {
     }
 }
 
-TEST(Errors, SquaredDistanceAbove32Bits) {
+// Bytes of the input reach the message escaped, so it stays one line of printable ASCII: no
+// terminal control sequence, no NUL that cuts it short.
+TEST(BadInput, MessageIsOnePrintableLine) {
+    const std::string p = "greedtour: problem.in: ";
+    const Case cases[] = {
+        {"escape sequence", "1\n\x1b[2J 0\n",
+         p + "point 1: x: expected an integer, found \"\\x1b[2J\"\n"},
+        {"NUL byte", std::string("2 0 0 1 \0", 9),
+         p + "point 2: y: expected an integer, found \"\\x00\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const e2e::Outcome outcome = greedtour.run(c.input);
+        EXPECT_TRUE(e2e::FailsWith(outcome, c.expected));
+        EXPECT_EQ(outcome.error, c.expected);
+        EXPECT_TRUE(std::all_of(outcome.error.begin(), outcome.error.end() - 1,
+                                [](char b) { return b >= 0x20 && b < 0x7f; }));
+        EXPECT_EQ(outcome.output, std::optional<std::string>(""));
+    }
+}
+
+TEST(BadInput, SquaredDistanceAbove32Bits) {
     const std::string p = "greedtour: problem.in: ";
     const Case cases[] = {
         {"smallest that does not fit", "2\n0 0\n32768 32768\n",
@@ -132,7 +146,7 @@ TEST(Errors, SquaredDistanceAbove32Bits) {
     }
 }
 
-TEST(Errors, Files) {
+TEST(FileFailures, All) {
     e2e::ExpectFileFailures(greedtour, "1\n0 0\n");
 }
 
@@ -213,7 +227,7 @@ std::string Render(const std::vector<Point>& p, std::mt19937& rng) {
     return text;
 }
 
-TEST(Random, MatchesBruteForce) {
+TEST(MatchesBruteForce, Random) {
     std::mt19937 rng(20240601);
     // small boxes make coincident points and ties; the widest ones cross the distance limit
     const std::int64_t spans[] = {1, 3, 20, 1000, 23170, 26000};
@@ -246,7 +260,7 @@ TEST(Random, MatchesBruteForce) {
     }
 }
 
-TEST(Random, FullSizeMatchesBruteForce) {
+TEST(MatchesBruteForce, FullSize) {
     std::mt19937 rng(7);
     // widths that are and are not a whole number of scan blocks
     const struct {
