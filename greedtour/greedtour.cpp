@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,7 @@ bool write_answer() {
 
 // The one way out of a run that cannot answer: what was answered stays in the output file, and
 // "PROGRAM: FILE: WHAT" goes to standard error as one line.
-[[noreturn]] void fail(const char* file, const std::string& what) {
+[[noreturn]] void fail_file(const char* file, const std::string& what) {
     if (output != nullptr)
         write_answer();
     std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
@@ -67,7 +68,7 @@ std::string describe(const Item& item) {
 
 // "ITEM: WHAT".
 [[noreturn]] void fail(const Item& item, const std::string& what) {
-    fail(input_name, describe(item) + ": " + what);
+    fail_file(input_name, describe(item) + ": " + what);
 }
 
 // ---- block: quoting ----
@@ -117,10 +118,11 @@ class Reader {
     static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
     static constexpr std::ptrdiff_t ahead = 64;
 
-    explicit Reader(std::FILE* file) : file_(file), buf_(room + ahead + 63 + chunk + 1 + room) {
+    explicit Reader(std::FILE* file)
+        : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
         // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
         // first bytes past a page, where a large allocation begins.
-        char* const p = buf_.data() + room + ahead;
+        char* const p = buf_.get() + room + ahead;
         fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
         pos_ = end_ = fill_;
         *end_ = '\n';
@@ -222,7 +224,7 @@ class Reader {
         const std::size_t got = std::fread(fill_, 1, chunk, file_);
         if (got < chunk) {
             if (std::ferror(file_))
-                fail(input_name, std::string("cannot read: ") + std::strerror(errno));
+                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
             eof_ = true;
         }
         pos_ = start;
@@ -232,8 +234,8 @@ class Reader {
     }
 
     std::FILE* file_;
-    std::vector<char> buf_;
-    char* fill_;  // where each read from the file lands
+    std::unique_ptr<char[]> buf_;  // not zeroed: a page is touched only where data lands
+    char* fill_;                   // where each read from the file lands
     const char* pos_;
     char* end_;
     bool eof_ = false;
@@ -245,10 +247,10 @@ class Reader {
 std::FILE* open_files() {
     std::FILE* input = std::fopen(input_name, input_mode);
     if (input == nullptr)
-        fail(input_name, std::string("cannot open: ") + std::strerror(errno));
+        fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
     output = std::fopen(output_name, output_mode);
     if (output == nullptr)
-        fail(output_name, std::string("cannot create: ") + std::strerror(errno));
+        fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));
     std::setvbuf(input, nullptr, _IONBF, 0);
     std::setvbuf(output, nullptr, _IONBF, 0);
     return input;
@@ -257,7 +259,7 @@ std::FILE* open_files() {
 // Writes what `answer` holds, or fails.
 void write_or_fail() {
     if (!write_answer())
-        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
 }
 
 // Writes the rest of the answer and closes the output file, or fails.
@@ -266,8 +268,9 @@ void finish() {
     std::FILE* const file = output;
     output = nullptr;
     if (std::fclose(file) != 0)
-        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
 }
+
 // ---- end of block ----
 
 constexpr int maxn = 500;
@@ -344,9 +347,9 @@ void make_dst() {
             const std::uint64_t ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
             // |dx| < 2^32, so each square fits in 64 bits unsigned
             if (ax > 46340 || ay > 46340 || dx * dx + dy * dy > limit) {
-                fail(input_name, "points " + std::to_string(i + 1) + " and " +
-                                     std::to_string(j + 1) + ": squared distance " +
-                                     sum_text(ax * ax, ay * ay) + " exceeds 2147483647");
+                fail_file(input_name, "points " + std::to_string(i + 1) + " and " +
+                                          std::to_string(j + 1) + ": squared distance " +
+                                          sum_text(ax * ax, ay * ay) + " exceeds 2147483647");
             }
             dst[i][j] = dx * dx + dy * dy;
         }
@@ -391,7 +394,7 @@ int main() {
     Reader in(open_files());
     n = in.skip_space() ? in.read_int({"n"}) : 0;  // an empty input counts as n = 0
     if (n > maxn)
-        fail(input_name, "n = " + std::to_string(n) + " exceeds 500");
+        fail_file(input_name, "n = " + std::to_string(n) + " exceeds 500");
     for (int i = 0; i < n; ++i) {
         x[i] = in.read_int({"point", i + 1, "x"});
         y[i] = in.read_int({"point", i + 1, "y"});
