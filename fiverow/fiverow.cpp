@@ -5,186 +5,371 @@
 // along a row or along either diagonal within rows 0..N-1 and columns 0..M-1, else "No", then a
 // line break. Bytes of a row past column M-1 are never looked at, and input after the N-th row is
 // not read. N = 0, or M of 0 or less, gives "No" once the rows are read.
-// Bad input is reported as "fiverow: tic-tac-toe.in: ..." with exit status 1: N or M missing or
-// not a 32-bit integer, a negative N, fewer than N rows, or (when M > 0) a row shorter than M.
-// Cost: the input is streamed through one 1 MiB buffer; the rows are kept as read in one
-// contiguous block, so memory is the size of the rows plus one offset per row; time is linear in
-// the input, the scan making at most 16 byte comparisons per examined cell.
+// Bad input gets one line on standard error, "fiverow: tic-tac-toe.in: row 3: ...", and exit
+// status 1: N or M missing or no 32-bit integer, a negative N, fewer than N rows, or (when M > 0)
+// a row shorter than M.
+// Cost: the input is streamed through one 256 KiB buffer; the rows are kept as read in one
+// contiguous block (in 2 MiB pages where the system gives them), so memory is the size of the
+// rows plus one offset per row; time is linear in the input, the scan making at most 16 byte
+// comparisons per examined cell.
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
-constexpr const char* kInput = "tic-tac-toe.in";
-constexpr const char* kOutput = "tic-tac-toe.out";
+const char* const program = "fiverow";
+const char* const input_name = "tic-tac-toe.in";
+const char* const input_mode = "rt";
+const char* const output_name = "tic-tac-toe.out";
+const char* const output_mode = "wt";
 
-[[noreturn]] void fail(const char* file, const std::string& what) {
-    std::fprintf(stderr, "fiverow: %s: %s\n", file, what.c_str());
+// ---- block: report ----
+std::FILE* output;   // the output file, once open
+std::string answer;  // what is still to be written to it
+
+// Writes what `answer` holds and empties it; false on a failed write, with errno set.
+bool write_answer() {
+    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
+    answer.clear();
+    return written;
+}
+
+// The one way out of a run that cannot answer: what was answered stays in the output file, and
+// "PROGRAM: FILE: WHAT" goes to standard error as one line.
+[[noreturn]] void fail_file(const char* file, const std::string& what) {
+    if (output != nullptr)
+        write_answer();
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
     std::exit(1);
 }
 
+// ---- block: items ----
+// An item of the input as a message names it: "n", "value 4", "request 3: l".
+struct Item {
+    const char* name;
+    std::int64_t index = 0;  // 0: none
+    const char* field = nullptr;
+};
+
+std::string describe(const Item& item) {
+    std::string text = item.name;
+    if (item.index != 0)
+        text += " " + std::to_string(item.index);
+    if (item.field != nullptr)
+        text += std::string(": ") + item.field;
+    return text;
+}
+
+// "ITEM: WHAT".
+[[noreturn]] void fail(const Item& item, const std::string& what) {
+    fail_file(input_name, describe(item) + ": " + what);
+}
+
+// ---- block: outside ----
+// "ITEM = VALUE is outside LO..HI".
+[[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
+                               std::int64_t hi) {
+    fail_file(input_name, describe(item) + " = " + std::to_string(value) + " is outside " +
+                              std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+// ---- block: quoting ----
+// How much of a token a message shows.
+constexpr std::size_t shown_bytes = 40;
+
+// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
+// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
+std::string shown(std::string_view token) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 15];
+        }
+    }
+    if (token.size() > shown_bytes)
+        text += "...";
+    return text;
+}
+
+// ---- block: bytes ----
+// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
 bool is_space(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
+
 bool is_digit(int c) {
     return c >= '0' && c <= '9';
 }
 
-// Streams the input through one fixed buffer.
-class Input {
+// ---- block: reader ----
+// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
+// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
+// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
+// on either side of it for whole-word loads.
+class Reader {
   public:
-    explicit Input(std::FILE* file) : file_(file), block_(kChunk + 64) {
-        buf_ = block_.data() + (-reinterpret_cast<uintptr_t>(block_.data()) & 63);
+    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+    static constexpr std::ptrdiff_t ahead = 64;
+
+    explicit Reader(std::FILE* file)
+        : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
+        // first bytes past a page, where a large allocation begins.
+        char* const p = buf_.get() + room + ahead;
+        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+        pos_ = end_ = fill_;
+        *end_ = '\n';
     }
 
     // The next byte, or EOF at the end of the input.
     int peek() {
-        if (pos_ == len_ && !fill())
+        if (pos_ == end_ && !top_up())
             return EOF;
-        return buf_[pos_];
+        return static_cast<unsigned char>(*pos_);
     }
-    void next() { ++pos_; }
+    void advance() { ++pos_; }
 
     // Moves past whitespace; false when the input ends first.
     bool skip_space() {
         for (;;) {
-            while (pos_ < len_ && is_space(buf_[pos_]))
+            while (pos_ != end_ && is_space(*pos_))
                 ++pos_;
-            if (pos_ < len_)
+            if (pos_ != end_)
                 return true;
-            if (!fill())
+            if (!top_up())
                 return false;
         }
     }
 
-    // Appends the word that starts here to `out` and returns its length.
-    size_t append_word(std::vector<unsigned char>& out) {
-        size_t length = 0;
+    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
+    // message naming `item` when something else stands there or the value does not fit in 32
+    // bits.
+    std::int32_t read_int(const Item& item) {
+        const char* p = look();
+        while (p != end_ && is_space(*p))
+            ++p;
+        const bool negative = *p == '-';
+        const char* const digits = p + (*p == '-' || *p == '+');
+        std::uint32_t magnitude = 0;
+        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+            pos_ = stop;
+            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+        }
+        pos_ = p;
+        return read_int_slowly(item);
+    }
+
+    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
+    // input ends at end() (ended()). For a fast path that goes on with skip_to().
+    const char* look() {
+        if (end_ - pos_ < ahead && !eof_)
+            top_up();
+        return pos_;
+    }
+    const char* end() const { return end_; }
+    bool ended() const { return eof_; }
+    void skip_to(const char* p) { pos_ = p; }
+
+    // ---- block: words ----
+    // Skips whitespace and appends the word that follows to `to`, at most `limit` bytes of it.
+    // Returns the whole word's length: 0 at the end of the input.
+    std::size_t read_word(std::string& to, std::size_t limit = SIZE_MAX) {
+        if (!skip_space())
+            return 0;
+        std::size_t length = 0;
         for (;;) {
-            const unsigned char* begin = buf_ + pos_;
-            const unsigned char* end = buf_ + len_;
-            const unsigned char* stop = word_end(begin, end);
-            out.insert(out.end(), begin, stop);
-            length += static_cast<size_t>(stop - begin);
-            pos_ = static_cast<size_t>(stop - buf_);
-            if (stop < end || !fill())
+            const char* p = pos_;
+            while (!is_space(*p))  // the line break after the data stops it
+                ++p;
+            const std::size_t size = static_cast<std::size_t>(p - pos_);
+            if (length < limit)
+                to.append(pos_, size < limit - length ? size : limit - length);
+            length += size;
+            pos_ = p;
+            if (p != end_ || !top_up())
                 return length;
         }
     }
 
+    // ---- block: reader internals ----
   private:
-    static constexpr size_t kChunk = size_t{1} << 20;
+    static constexpr std::size_t room = 8;
 
-    // Refills the buffer once everything in it is consumed; false at the end of the input.
-    bool fill() {
-        pos_ = 0;
-        len_ = std::fread(buf_, 1, kChunk, file_);
-        if (len_ == 0 && std::ferror(file_))
-            fail(kInput, std::string("cannot read: ") + std::strerror(errno));
-        return len_ > 0;
+    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
+    // the buffer, one that is no integer or does not fit.
+    std::int32_t read_int_slowly(const Item& item) {
+        if (!skip_space())
+            fail(item, "expected an integer, found the end of the input");
+        std::string token;  // its first bytes, for a message
+        int c = peek();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+') {
+            token += static_cast<char>(c);
+            advance();
+            c = peek();
+        }
+        if (!is_digit(c)) {
+            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+                token += static_cast<char>(c);
+            fail(item, "expected an integer, found \"" + shown(token) + "\"");
+        }
+        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+        for (; is_digit(c); advance(), c = peek()) {
+            if (token.size() <= shown_bytes)
+                token += static_cast<char>(c);
+            if (magnitude <= 0x80000000u)
+                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (magnitude > 0x7fffffffu + negative)
+            fail(item, shown(token) + " does not fit in 32 bits");
+        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                  : static_cast<std::int64_t>(magnitude));
     }
 
-    // The first whitespace byte in [p, end), or end. Whitespace bytes are all below 0x21, so
-    // eight bytes at a time are first tested for any byte below 0x21.
-    static const unsigned char* word_end(const unsigned char* p, const unsigned char* end) {
-        constexpr uint64_t kOnes = 0x0101010101010101;
-        constexpr uint64_t kHigh = 0x8080808080808080;
-        while (end - p >= 8) {
-            uint64_t x;
-            std::memcpy(&x, p, 8);
-            if (((x - kOnes * 0x21) & ~x & kHigh) != 0) {
-                for (int k = 0; k < 8; ++k)
-                    if (is_space(p[k]))
-                        return p + k;
-            }
-            p += 8;
+    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
+    // file there; false when no byte came.
+    bool top_up() {
+        if (eof_)
+            return false;
+        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+        char* const start = fill_ - kept;
+        std::memmove(start, pos_, kept);
+        const std::size_t got = std::fread(fill_, 1, chunk, file_);
+        if (got < chunk) {
+            if (std::ferror(file_))
+                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+            eof_ = true;
         }
-        while (p < end && !is_space(*p))
-            ++p;
-        return p;
+        pos_ = start;
+        end_ = fill_ + got;
+        *end_ = '\n';
+        return got != 0;
     }
 
     std::FILE* file_;
-    std::vector<unsigned char> block_;
-    // A read lands in a buffer that starts on a 64-byte boundary: the kernel copies up to four
-    // times slower to the first bytes past a page, where a large allocation begins.
-    unsigned char* buf_;
-    size_t pos_ = 0;
-    size_t len_ = 0;
+    std::unique_ptr<char[]> buf_;  // not zeroed: a page is touched only where data lands
+    char* fill_;                   // where each read from the file lands
+    const char* pos_;
+    char* end_;
+    bool eof_ = false;
 };
 
-// Longest stretch of input text quoted in a message.
-constexpr size_t kShown = 32;
-
-// `text` as it goes into a message: bytes outside printable ASCII as \xHH, cut after kShown.
-std::string shown(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size() && i < kShown; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') {
-            static const char hex[] = "0123456789abcdef";
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (text.size() > kShown)
-        out += "...";
-    return out;
+// ---- block: files ----
+// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
+// and `answer` are their buffers.
+std::FILE* open_files() {
+    std::FILE* input = std::fopen(input_name, input_mode);
+    if (input == nullptr)
+        fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
+    output = std::fopen(output_name, output_mode);
+    if (output == nullptr)
+        fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));
+    std::setvbuf(input, nullptr, _IONBF, 0);
+    std::setvbuf(output, nullptr, _IONBF, 0);
+    return input;
 }
 
-// Reads a 32-bit integer the way "%d" does, or reports what stands in its place.
-int32_t read_int(Input& in, const char* item) {
-    const std::string name(item);
+// Writes what `answer` holds, or fails.
+void write_or_fail() {
+    if (!write_answer())
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// Writes the rest of the answer and closes the output file, or fails.
+void finish() {
+    write_or_fail();
+    std::FILE* const file = output;
+    output = nullptr;
+    if (std::fclose(file) != 0)
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// ---- end of block ----
+
+// ---- addition: rows eight bytes at a time (fiverow-random: 1.8x the time with read_word) ----
+constexpr std::uint64_t ones = 0x0101010101010101;
+
+// Whether one of the eight bytes of `x` is below 0x21, as every whitespace byte is.
+bool has_low_byte(std::uint64_t x) {
+    return ((x - ones * 0x21) & ~x & (ones * 0x80)) != 0;
+}
+
+// The first whitespace byte from `p` on; the line break after the buffered data stops the search
+// there at the latest, and the room after it makes the last eight-byte load safe.
+const char* word_end(const char* p) {
+    for (;; p += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        if (has_low_byte(x))
+            for (int k = 0; k < 8; ++k)
+                if (is_space(p[k]))
+                    return p + k;
+    }
+}
+
+// Reads a row as read_word() does, appending it to `board`: its length, 0 at the end of the input.
+std::size_t read_row(Reader& in, std::string& board) {
     if (!in.skip_space())
-        fail(kInput, name + ": expected an integer, found the end of the input");
-    int c = in.peek();
-    std::string text;  // what was read, for a message
-    const bool negative = c == '-';
-    if (c == '+' || c == '-') {
-        text += static_cast<char>(c);
-        in.next();
-        c = in.peek();
+        return 0;
+    std::size_t length = 0;
+    for (;;) {
+        const char* const p = in.look();
+        const char* const stop = word_end(p);
+        board.append(p, static_cast<std::size_t>(stop - p));
+        length += static_cast<std::size_t>(stop - p);
+        in.skip_to(stop);
+        if (stop != in.end() || in.ended())
+            return length;
     }
-    if (c == EOF || !is_digit(c)) {
-        while (c != EOF && !is_space(c) && text.size() <= kShown) {
-            text += static_cast<char>(c);
-            in.next();
-            c = in.peek();
-        }
-        fail(kInput, name + ": expected an integer, found \"" + shown(text) + "\"");
-    }
-    int64_t magnitude = 0;  // stops growing once past 2^31, which no 32-bit value reaches
-    while (c != EOF && is_digit(c)) {
-        if (text.size() <= kShown)
-            text += static_cast<char>(c);
-        if (magnitude <= (int64_t{1} << 31))
-            magnitude = magnitude * 10 + (c - '0');
-        in.next();
-        c = in.peek();
-    }
-    const int64_t value = negative ? -magnitude : magnitude;
-    if (value < INT32_MIN || value > INT32_MAX)
-        fail(kInput, name + ": " + shown(text) + " does not fit in 32 bits");
-    return static_cast<int32_t>(value);
+}
+
+// Asks the system to back the whole pages of a block of 2 MiB or more with 2 MiB pages: a 16 MB
+// board then takes 250 page faults, not 3900 (fiverow-random: 1.5x). Only a hint: declined, the
+// block keeps small pages.
+void hint_huge_pages([[maybe_unused]] char* data, [[maybe_unused]] std::size_t size) {
+#if defined(MADV_HUGEPAGE)
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
+    if (size >= std::size_t{1} << 21 && begin < end)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
 }
 
 // Whether, for some j < len, a0[j] is a mark and a1[j], a2[j], a3[j] and a4[j] all equal it.
 // Each cell is compared with the start cell a0[j]; the loop has no early exit so that it runs
 // over whole vectors.
-bool five(const unsigned char* a0, const unsigned char* a1, const unsigned char* a2,
-          const unsigned char* a3, const unsigned char* a4, size_t len) {
+bool five(const char* a0, const char* a1, const char* a2, const char* a3, const char* a4,
+          std::size_t len) {
     unsigned char hit = 0;
-    for (size_t j = 0; j < len; ++j) {
-        const unsigned char c = a0[j];
+    for (std::size_t j = 0; j < len; ++j) {
+        const char c = a0[j];
         hit |= static_cast<unsigned char>((c != '.') & (c == a1[j]) & (c == a2[j]) & (c == a3[j]) &
                                           (c == a4[j]));
     }
@@ -192,64 +377,59 @@ bool five(const unsigned char* a0, const unsigned char* a1, const unsigned char*
 }
 
 // Size of the input file in bytes, or 0 when it cannot be told (a pipe, say).
-uint64_t file_size(std::FILE* file) {
-    if (std::fseek(file, 0, SEEK_END) != 0)
-        return 0;
-    const long size = std::ftell(file);
-    std::rewind(file);
-    return size > 0 ? static_cast<uint64_t>(size) : 0;
+std::uint64_t input_size() {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(input_name, error);
+    return error ? 0 : static_cast<std::uint64_t>(size);
 }
 
 }  // namespace
 
 int main() {
-    std::FILE* input = std::fopen(kInput, "rt");
-    if (input == nullptr)
-        fail(kInput, std::string("cannot open: ") + std::strerror(errno));
-    std::FILE* output = std::fopen(kOutput, "wt");
-    if (output == nullptr)
-        fail(kOutput, std::string("cannot create: ") + std::strerror(errno));
-
-    const uint64_t input_size = file_size(input);
-    Input in(input);
-    const int32_t n = read_int(in, "N");
+    Reader in(open_files());
+    const std::int32_t n = in.read_int({"N"});
     if (n < 0)
-        fail(kInput, "N = " + std::to_string(n) + " is outside 0.." + std::to_string(INT32_MAX));
-    const int32_t m = read_int(in, "M");
+        fail_outside({"N"}, n, 0, INT32_MAX);
+    const std::int32_t m = in.read_int({"M"});
 
     // The rows as read, one after another: row i is board[start[i]] onwards. Once the first row
     // is in, room for N rows like it is reserved, but never more than the file holds, so a count
     // larger than the input costs nothing.
-    std::vector<unsigned char> board;
-    std::vector<size_t> start;
-    for (int32_t i = 0; i < n; ++i) {
-        const auto row = [i] { return "row " + std::to_string(i + 1) + ": "; };
-        if (!in.skip_space())
-            fail(kInput, row() + "expected a row, found the end of the input");
+    const std::uint64_t size = input_size();
+    std::string board;
+    std::vector<std::size_t> start;
+    const char* hinted = nullptr;  // the block last given to hint_huge_pages()
+    for (std::int32_t i = 0; i < n; ++i) {
+        const Item row{"row", std::int64_t{i} + 1};
         start.push_back(board.size());
-        const size_t length = in.append_word(board);
+        const std::size_t length = read_row(in, board);
+        if (length == 0)
+            fail(row, "expected a row, found the end of the input");
         if (i == 0) {
-            const uint64_t per_row = length + 1;
-            const uint64_t rows = static_cast<uint64_t>(n);
-            board.reserve(
-                static_cast<size_t>(per_row > input_size / rows ? input_size : rows * per_row));
-            start.reserve(static_cast<size_t>(std::min(rows, input_size / 2 + 1)));
+            const std::uint64_t per_row = length + 1;
+            const std::uint64_t rows = static_cast<std::uint64_t>(n);
+            board.reserve(static_cast<std::size_t>(per_row > size / rows ? size : rows * per_row));
+            start.reserve(static_cast<std::size_t>(std::min(rows, size / 2 + 1)));
         }
-        if (m > 0 && length < static_cast<size_t>(m))
-            fail(kInput, row() + "length " + std::to_string(length) +
-                             " is less than M = " + std::to_string(m));
+        if (board.data() != hinted) {
+            hint_huge_pages(board.data(), board.capacity());
+            hinted = board.data();
+        }
+        if (m > 0 && length < static_cast<std::size_t>(m))
+            fail(row,
+                 "length " + std::to_string(length) + " is less than M = " + std::to_string(m));
     }
 
     // Every line of five is seen from one end: a column or a falling diagonal from its top cell,
     // a row or a rising diagonal from its left cell. The answer is whether any such line exists,
     // so the scan ends at the first one found.
     bool found = false;
-    const size_t rows = static_cast<size_t>(n);
-    const size_t cols = m > 0 ? static_cast<size_t>(m) : 0;
-    const size_t starts = cols > 4 ? cols - 4 : 0;  // columns j with j + 4 < M
-    auto cell = [&](size_t i) { return board.data() + start[i]; };
-    for (size_t i = 0; i < rows && cols > 0 && !found; ++i) {
-        const unsigned char* r = cell(i);
+    const std::size_t rows = static_cast<std::size_t>(n);
+    const std::size_t cols = m > 0 ? static_cast<std::size_t>(m) : 0;
+    const std::size_t starts = cols > 4 ? cols - 4 : 0;  // columns j with j + 4 < M
+    auto cell = [&](std::size_t i) { return board.data() + start[i]; };
+    for (std::size_t i = 0; i < rows && cols > 0 && !found; ++i) {
+        const char* r = cell(i);
         if (i + 4 < rows) {
             found = found || five(r, cell(i + 1), cell(i + 2), cell(i + 3), cell(i + 4), cols);
             found = found || five(r, cell(i + 1) + 1, cell(i + 2) + 2, cell(i + 3) + 3,
@@ -261,12 +441,7 @@ int main() {
                                   cell(i - 4) + 4, starts);
     }
 
-    const char* answer = found ? "Yes\n" : "No\n";
-    const size_t size = std::strlen(answer);
-    const bool written = std::fwrite(answer, 1, size, output) == size && std::fflush(output) == 0;
-    const int error = errno;
-    if (std::fclose(output) != 0 || !written)
-        fail(kOutput, std::string("cannot write: ") + std::strerror(written ? errno : error));
-    std::fclose(input);
+    answer = found ? "Yes\n" : "No\n";
+    finish();
     return 0;
 }

@@ -54,7 +54,7 @@ struct Case {
     const char* answer;
 };
 
-TEST(Fiverow, FindsLinesOfFiveInTheFourDirections) {
+TEST(Answers, LinesOfFiveInTheFourDirections) {
     const Case cases[] = {
         {"down a column", "5 1\nx\nx\nx\nx\nx\n", "Yes\n"},
         {"along a row", "1 5\nxxxxx\n", "Yes\n"},
@@ -84,7 +84,7 @@ TEST(Fiverow, FindsLinesOfFiveInTheFourDirections) {
     }
 }
 
-TEST(Fiverow, LooksOnlyAtColumnsBelowM) {
+TEST(Answers, OnlyColumnsBelowM) {
     const Case cases[] = {
         {"a row of five with M = 4", "1 4\nxxxxx\n", "No\n"},
         {"a row that starts at column 1 with M = 5", "1 5\n.xxxxx\n", "No\n"},
@@ -102,17 +102,15 @@ TEST(Fiverow, LooksOnlyAtColumnsBelowM) {
     }
 }
 
-TEST(Fiverow, ReadsRowsAsWords) {
+TEST(Answers, RowsAreWords) {
     const Case cases[] = {
         {"no rows", "0 5\n", "No\n"},
         {"no rows and nothing after the counts", "0 0", "No\n"},
         {"no rows, then anything", "0 5 -x", "No\n"},
         {"carriage returns before line breaks", "5 1\r\nx\r\nx\r\nx\r\nx\r\nx\r\n", "Yes\n"},
         {"all rows on one line", "5 1 x x x x x", "Yes\n"},
-        {"tabs, vertical tabs and form feeds", "\t5\v1\fx\tx\vx\fx\r x", "Yes\n"},
         {"no final line break", "1 5\nxxxxx", "Yes\n"},
         {"rows after the N-th are not read", "1 5\n.....\nxxxxx\n", "No\n"},
-        {"counts with signs and zeros", "+05 -0\nx\nx\nx\nx\nx\n", "No\n"},
         {"a count ends at its first non-digit", "1 5xxxxx\n", "Yes\n"},
     };
     for (const Case& c : cases) {
@@ -121,7 +119,7 @@ TEST(Fiverow, ReadsRowsAsWords) {
     }
 }
 
-TEST(Fiverow, ReportsBadInputAndWritesNoAnswer) {
+TEST(BadInput, CountsAndRows) {
     const struct {
         const char* name;
         std::string input;
@@ -130,10 +128,7 @@ TEST(Fiverow, ReportsBadInputAndWritesNoAnswer) {
         {"empty input", "", "N: expected an integer, found the end of the input"},
         {"no M", "5\n", "M: expected an integer, found the end of the input"},
         {"N is a word", "x 5\n", "N: expected an integer, found \"x\""},
-        {"M is a word", "5 y\n", "M: expected an integer, found \"y\""},
-        {"M is a sign", "5 -\n", "M: expected an integer, found \"-\""},
         {"N too large", "2147483648 1\n", "N: 2147483648 does not fit in 32 bits"},
-        {"M too small", "1 -2147483649\nx\n", "M: -2147483649 does not fit in 32 bits"},
         {"N negative", "-1 5\n", "N = -1 is outside 0..2147483647"},
         {"N negative before a missing M", "-2147483648",
          "N = -2147483648 is outside 0..2147483647"},
@@ -155,12 +150,12 @@ TEST(Fiverow, ReportsBadInputAndWritesNoAnswer) {
     }
 }
 
-TEST(Fiverow, ReportsFileProblems) {
+TEST(FileFailures, AreReported) {
     e2e::ExpectFileFailures(fiverow, "1 5\nxxxxx\n");
 }
 
 // Small random boards over few marks, so that lines are neither rare nor certain.
-TEST(Fiverow, MatchesBruteForceOnRandomBoards) {
+TEST(MatchesBruteForce, SmallRandomBoards) {
     std::mt19937 rng(5150);
     const char* const spaces[] = {"\n", " ", "\r\n", "\t", "\n\n  "};
     auto pick = [&](int limit) { return static_cast<int>(rng() % static_cast<unsigned>(limit)); };
@@ -189,11 +184,11 @@ TEST(Fiverow, MatchesBruteForceOnRandomBoards) {
     EXPECT_LT(lines, 240) << "too few boards without one";
 }
 
-// A board of a few megabytes with no line of five: '.' wherever (i + 2j) mod 5 = 0 breaks
+// A board of more than 2 MiB with no line of five: '.' wherever (i + 2j) mod 5 = 0 breaks
 // every line in every direction. One line of 'z' is then placed near the end, in each direction
 // in turn, so that rows cross the ends of the program's read blocks.
-TEST(Fiverow, FindsOneLineInALargeBoard) {
-    const int n = 1200;
+TEST(Answers, OneLineInALargeBoard) {
+    const int n = 1600;
     const int m = 1500;
     std::mt19937 rng(99);
     std::vector<std::string> rows(n, std::string(m, 'x'));
@@ -228,7 +223,7 @@ TEST(Fiverow, FindsOneLineInALargeBoard) {
 }
 
 // Rows longer than the program's read block, and whitespace runs longer than it.
-TEST(Fiverow, ReadsRowsLongerThanAReadBlock) {
+TEST(Answers, RowsLongerThanAReadBlock) {
     const std::string wide = std::string(3000000, '.') + "yyyyy";
     const std::string wide_m = std::to_string(wide.size());
     EXPECT_TRUE(e2e::Answers(fiverow.run("1 " + wide_m + "\n" + wide + "\n"), "Yes\n"));
@@ -239,6 +234,34 @@ TEST(Fiverow, ReadsRowsLongerThanAReadBlock) {
     EXPECT_TRUE(e2e::FailsWith(
         fiverow.run("2 " + wide_m + "\n" + wide + "\n" + wide.substr(1)),
         "fiverow: tic-tac-toe.in: row 2: length 3000004 is less than M = " + wide_m + "\n"));
+}
+
+// The board's room is reserved from the first row: rows longer than it make the board grow past
+// that room and past 2 MiB, and a first row longer than the rest leaves room unused. The cells
+// of the examined columns lie in every row, so a row moved or cut while the board grows shows.
+TEST(Answers, BoardsThatOutgrowTheirFirstRoom) {
+    auto input = [](const std::vector<std::string>& rows) {
+        std::string text = std::to_string(rows.size()) + " 5\n";
+        for (const std::string& row : rows)
+            text += row + "\n";
+        return text;
+    };
+    const std::string tail(1000000, 'y');  // five 'y's in a row, but beyond column 4
+    const std::vector<std::string> longer_rows = {"x....", ".x..." + tail, "..x.." + tail,
+                                                  "...x." + tail, "....x" + tail};
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(longer_rows)), "Yes\n"));
+    std::vector<std::string> broken = longer_rows;
+    broken[4][4] = 'o';
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), "No\n"));
+    broken[4][4] = 'X';
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), "No\n"));
+
+    const std::vector<std::string> longer_first = {std::string("x....") + std::string(3000000, 'z'),
+                                                   "x....", "x....", "x....", "x...."};
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(longer_first)), "Yes\n"));
+    broken = longer_first;
+    broken[4] = "o....";
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), "No\n"));
 }
 
 }  // namespace

@@ -3,385 +3,547 @@
 // rise (a + b) - (previous a + previous b), the previous score being 0:0 before the first event,
 // and writes the first listed participant with the most points to "basketball.out" as
 // "NAME POINTS\n". An event count m <= 0 writes the first name and 0.
-// Bad input (n below 1, a missing name, event or count, a score without its colon, a number
-// that is not a 32-bit integer, an event name not in the list) gets one line on standard error
-// and exit status 1, and the output file stays empty.
+// Bad input (n below 1, a missing name, event or count, a score without its colon directly after
+// a, a number that is not a 32-bit integer, an event name not in the list) gets one line on
+// standard error, "hoopscore: basketball.in: event 3: ...", exit status 1 and no answer.
 // Sums and points are 64-bit: a rise is below 2^33 in magnitude, and a participant's points are
 // at most ceil(m / 2) <= 2^30 runs of consecutive events, each telescoping to one rise, so they
 // stay below 2^63 for every m that fits in 32 bits.
-// Time: O(input bytes + m * n): each event scans the name list from its front, 16 entries at a
-// time on a 32-bit tag (length and first 8 bytes folded), then on length and the 8-byte head
-// word, and only then memcmp on the rest. Memory: O(n + name bytes) and a 1 MiB input buffer.
-
+// Cost: time O(input bytes + m * n): each event scans the name list from its front, 64 16-bit
+// tags (of the first 8 bytes) a step, and checks the entries whose tag matches on length and
+// first 16 bytes before it compares the rest. Memory O(n + name bytes), and the input streams
+// through a 256 KiB buffer.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
+const char* const program = "hoopscore";
 const char* const input_name = "basketball.in";
+const char* const input_mode = "rt";
 const char* const output_name = "basketball.out";
+const char* const output_mode = "wt";
 
-[[noreturn]] void fail(const char* file, const std::string& what) {
-    const std::string line = std::string("hoopscore: ") + file + ": " + what + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::exit(1);  // closes the output file, still empty
+// ---- block: report ----
+std::FILE* output;   // the output file, once open
+std::string answer;  // what is still to be written to it
+
+// Writes what `answer` holds and empties it; false on a failed write, with errno set.
+bool write_answer() {
+    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
+    answer.clear();
+    return written;
 }
 
-struct SpaceTable {
-    bool is[256] = {};
-    constexpr SpaceTable() {
-        is[' '] = is['\t'] = is['\n'] = is['\v'] = is['\f'] = is['\r'] = true;
-    }
-};
-constexpr SpaceTable space_table;
-
-inline bool is_space(unsigned char c) {
-    return space_table.is[c];
+// The one way out of a run that cannot answer: what was answered stays in the output file, and
+// "PROGRAM: FILE: WHAT" goes to standard error as one line.
+[[noreturn]] void fail_file(const char* file, const std::string& what) {
+    if (output != nullptr)
+        write_answer();
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
+    std::exit(1);
 }
 
-// The input item being read, spelled out only when it is reported: "n", "name 3", "event 5: a".
+// ---- block: items ----
+// An item of the input as a message names it: "n", "value 4", "request 3: l".
 struct Item {
-    const char* label;
-    std::int64_t index;  // 0: no number
-    const char* part;    // nullptr: no part
-
-    std::string str() const {
-        std::string s = label;
-        if (index != 0)
-            s += " " + std::to_string(index);
-        if (part != nullptr)
-            s += std::string(": ") + part;
-        return s;
-    }
+    const char* name;
+    std::int64_t index = 0;  // 0: none
+    const char* field = nullptr;
 };
 
-// Quotes a token for a message; bytes outside printable ASCII are written as \xHH and anything
-// past 40 bytes as "...", so the message stays one readable line.
-std::string quoted(std::string_view text) {
-    constexpr std::size_t shown = 40;
-    std::string s = "\"";
-    for (std::size_t i = 0; i < text.size() && i < shown; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
+std::string describe(const Item& item) {
+    std::string text = item.name;
+    if (item.index != 0)
+        text += " " + std::to_string(item.index);
+    if (item.field != nullptr)
+        text += std::string(": ") + item.field;
+    return text;
+}
+
+// "ITEM: WHAT".
+[[noreturn]] void fail(const Item& item, const std::string& what) {
+    fail_file(input_name, describe(item) + ": " + what);
+}
+
+// ---- block: outside ----
+// "ITEM = VALUE is outside LO..HI".
+[[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
+                               std::int64_t hi) {
+    fail_file(input_name, describe(item) + " = " + std::to_string(value) + " is outside " +
+                              std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+// ---- block: quoting ----
+// How much of a token a message shows.
+constexpr std::size_t shown_bytes = 40;
+
+// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
+// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
+std::string shown(std::string_view token) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
         if (c == '"' || c == '\\') {
-            s += '\\';
-            s += static_cast<char>(c);
-        } else if (c < 0x21 || c > 0x7e) {
-            static const char digits[] = "0123456789abcdef";
-            s += "\\x";
-            s += digits[c >> 4];
-            s += digits[c & 15];
+            text += '\\';
+            text += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
         } else {
-            s += static_cast<char>(c);
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 15];
         }
     }
-    if (text.size() > shown)
-        s += "...";
-    return s + "\"";
+    if (token.size() > shown_bytes)
+        text += "...";
+    return text;
 }
 
-// Streams the input in 1 MiB blocks and reads integers ("%d") and words ("%s") from them.
+// ---- block: bytes ----
+// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
+bool is_space(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// ---- block: reader ----
+// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
+// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
+// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
+// on either side of it for whole-word loads.
 class Reader {
   public:
-    static constexpr std::size_t chunk = std::size_t{1} << 20;
-    static constexpr std::size_t pad = 8;  // readable bytes past the data, for 8-byte head loads
+    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+    static constexpr std::ptrdiff_t ahead = 64;
 
-    explicit Reader(std::FILE* file) : file_(file), buf_(chunk + pad) { p_ = end_ = buf_.data(); }
+    explicit Reader(std::FILE* file)
+        : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
+        // first bytes past a page, where a large allocation begins.
+        char* const p = buf_.get() + room + ahead;
+        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+        pos_ = end_ = fill_;
+        *end_ = '\n';
+    }
 
-    // Skips whitespace; false at the end of the input.
+    // The next byte, or EOF at the end of the input.
+    int peek() {
+        if (pos_ == end_ && !top_up())
+            return EOF;
+        return static_cast<unsigned char>(*pos_);
+    }
+    void advance() { ++pos_; }
+
+    // Moves past whitespace; false when the input ends first.
     bool skip_space() {
         for (;;) {
-            while (p_ < end_ && is_space(*p_))
-                ++p_;
-            if (p_ < end_)
+            while (pos_ != end_ && is_space(*pos_))
+                ++pos_;
+            if (pos_ != end_)
                 return true;
-            if (!refill())
+            if (!top_up())
                 return false;
         }
     }
 
-    // The next byte, or -1 at the end of the input.
-    int peek() {
-        if (p_ == end_ && !refill())
-            return -1;
-        return *p_;
-    }
-
-    void skip() { ++p_; }  // after peek() gave a byte
-
+    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
+    // message naming `item` when something else stands there or the value does not fit in 32
+    // bits.
     std::int32_t read_int(const Item& item) {
-        skip_space();
-        char sign = 0;
-        const int c = peek();
-        if (c == '+' || c == '-') {
-            sign = static_cast<char>(c);
-            ++p_;
+        const char* p = look();
+        while (p != end_ && is_space(*p))
+            ++p;
+        const bool negative = *p == '-';
+        const char* const digits = p + (*p == '-' || *p == '+');
+        std::uint32_t magnitude = 0;
+        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+            pos_ = stop;
+            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
         }
-        constexpr std::uint64_t cap = std::uint64_t{1} << 31;
-        std::uint64_t v = 0;
-        bool any = false;
-        carry_.clear();
-        const unsigned char* s = p_;
+        pos_ = p;
+        return read_int_slowly(item);
+    }
+
+    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
+    // input ends at end() (ended()). For a fast path that goes on with skip_to().
+    const char* look() {
+        if (end_ - pos_ < ahead && !eof_)
+            top_up();
+        return pos_;
+    }
+    const char* end() const { return end_; }
+    bool ended() const { return eof_; }
+    void skip_to(const char* p) { pos_ = p; }
+
+    // ---- block: words ----
+    // Skips whitespace and appends the word that follows to `to`, at most `limit` bytes of it.
+    // Returns the whole word's length: 0 at the end of the input.
+    std::size_t read_word(std::string& to, std::size_t limit = SIZE_MAX) {
+        if (!skip_space())
+            return 0;
+        std::size_t length = 0;
         for (;;) {
-            while (p_ < end_ && static_cast<unsigned>(*p_ - '0') < 10) {
-                if (v <= cap)
-                    v = v * 10 + static_cast<unsigned>(*p_ - '0');
-                ++p_;
-                any = true;
-            }
-            if (p_ < end_)
-                break;
-            keep_digits(s);
-            const bool more = refill();
-            s = p_;
-            if (!more)
-                break;
+            const char* p = pos_;
+            while (!is_space(*p))  // the line break after the data stops it
+                ++p;
+            const std::size_t size = static_cast<std::size_t>(p - pos_);
+            if (length < limit)
+                to.append(pos_, size < limit - length ? size : limit - length);
+            length += size;
+            pos_ = p;
+            if (p != end_ || !top_up())
+                return length;
         }
-        if (!any) {
-            const std::string found = sign != 0    ? quoted(sign + token())
-                                      : peek() < 0 ? "the end of the input"
-                                                   : quoted(token());
-            fail(input_name, item.str() + ": expected an integer, found " + found);
-        }
-        if (v > (sign == '-' ? cap : cap - 1)) {
-            keep_digits(s);
-            const std::string text = sign != 0 ? sign + carry_ : carry_;
-            fail(input_name, item.str() + ": " + (text.size() > 40 ? quoted(text) : text) +
-                                 " does not fit in 32 bits");
-        }
-        const std::int64_t value =
-            sign == '-' ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
-        return static_cast<std::int32_t>(value);
     }
 
-    // The word that starts at the current byte (after skip_space() gave true). The view lives until
-    // the next read, and at least 8 bytes are readable from its start.
-    std::string_view read_word() {
-        const unsigned char* s = p_;
-        while (p_ < end_ && !is_space(*p_))
-            ++p_;
-        if (p_ < end_)
-            return {reinterpret_cast<const char*>(s), static_cast<std::size_t>(p_ - s)};
-        word_.assign(reinterpret_cast<const char*>(s), static_cast<std::size_t>(p_ - s));
-        while (refill()) {
-            s = p_;
-            while (p_ < end_ && !is_space(*p_))
-                ++p_;
-            word_.append(reinterpret_cast<const char*>(s), static_cast<std::size_t>(p_ - s));
-            if (p_ < end_)
-                break;
-        }
-        const std::size_t size = word_.size();
-        word_.append(pad, '\0');
-        return {word_.data(), size};
-    }
-
-    // What stands at the current byte, for a message.
-    std::string found() {
-        const int c = peek();
-        if (c < 0)
-            return "the end of the input";
-        if (is_space(static_cast<unsigned char>(c)))
-            return "whitespace";
-        return quoted(token());
-    }
-
+    // ---- block: reader internals ----
   private:
-    // Keeps the first 41 digits of a number, from s to the current byte, for its message.
-    void keep_digits(const unsigned char* s) {
-        const std::size_t room = carry_.size() < 41 ? 41 - carry_.size() : 0;
-        const std::size_t size = static_cast<std::size_t>(p_ - s);
-        carry_.append(reinterpret_cast<const char*>(s), size < room ? size : room);
-    }
+    static constexpr std::size_t room = 8;
 
-    // Up to 41 bytes of the word at the current byte: enough for quoted() to see it is cut.
-    std::string token() {
-        std::string s;
-        for (int c = peek(); c >= 0 && !is_space(static_cast<unsigned char>(c)) && s.size() <= 40;
-             c = peek()) {
-            s += static_cast<char>(c);
-            ++p_;
+    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
+    // the buffer, one that is no integer or does not fit.
+    std::int32_t read_int_slowly(const Item& item) {
+        if (!skip_space())
+            fail(item, "expected an integer, found the end of the input");
+        std::string token;  // its first bytes, for a message
+        int c = peek();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+') {
+            token += static_cast<char>(c);
+            advance();
+            c = peek();
         }
-        return s;
+        if (!is_digit(c)) {
+            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+                token += static_cast<char>(c);
+            fail(item, "expected an integer, found \"" + shown(token) + "\"");
+        }
+        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+        for (; is_digit(c); advance(), c = peek()) {
+            if (token.size() <= shown_bytes)
+                token += static_cast<char>(c);
+            if (magnitude <= 0x80000000u)
+                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (magnitude > 0x7fffffffu + negative)
+            fail(item, shown(token) + " does not fit in 32 bits");
+        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                  : static_cast<std::int64_t>(magnitude));
     }
 
-    bool refill() {
+    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
+    // file there; false when no byte came.
+    bool top_up() {
         if (eof_)
             return false;
-        const std::size_t got = std::fread(buf_.data(), 1, chunk, file_);
+        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+        char* const start = fill_ - kept;
+        std::memmove(start, pos_, kept);
+        const std::size_t got = std::fread(fill_, 1, chunk, file_);
         if (got < chunk) {
             if (std::ferror(file_))
-                fail(input_name, std::string("cannot read: ") + std::strerror(errno));
+                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
             eof_ = true;
         }
-        p_ = buf_.data();
-        end_ = p_ + got;
-        return got > 0;
+        pos_ = start;
+        end_ = fill_ + got;
+        *end_ = '\n';
+        return got != 0;
     }
 
     std::FILE* file_;
-    std::vector<unsigned char> buf_;
-    const unsigned char* p_;
-    const unsigned char* end_;
+    std::unique_ptr<char[]> buf_;  // not zeroed: a page is touched only where data lands
+    char* fill_;                   // where each read from the file lands
+    const char* pos_;
+    char* end_;
     bool eof_ = false;
-    std::string carry_;  // the first digits of a number that crosses a block boundary
-    std::string word_;   // a word that crosses a block boundary
 };
 
-// head(s, len): the first min(len, 8) bytes at s as one word, the rest zero; 8 bytes at s must
-// be readable.
-struct HeadMasks {
-    std::uint64_t mask[9];
-    HeadMasks() {
-        for (int len = 0; len <= 8; ++len) {
-            unsigned char bytes[8] = {};
-            std::memset(bytes, 0xff, static_cast<std::size_t>(len));
-            std::memcpy(&mask[len], bytes, 8);
-        }
-    }
-    std::uint64_t head(const char* s, std::size_t len) const {
-        std::uint64_t h;
-        std::memcpy(&h, s, 8);
-        return h & mask[len < 8 ? len : 8];
-    }
-};
-
-// A name's head word and length folded into 32 bits: equal names have equal tags.
-inline std::uint32_t tag_of(std::uint64_t head, std::uint64_t len) {
-    return static_cast<std::uint32_t>(head ^ (head >> 32) ^ len);
+// ---- block: files ----
+// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
+// and `answer` are their buffers.
+std::FILE* open_files() {
+    std::FILE* input = std::fopen(input_name, input_mode);
+    if (input == nullptr)
+        fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
+    output = std::fopen(output_name, output_mode);
+    if (output == nullptr)
+        fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));
+    std::setvbuf(input, nullptr, _IONBF, 0);
+    std::setvbuf(output, nullptr, _IONBF, 0);
+    return input;
 }
 
-// The scan tests this many tags at a time (one vector compare) before it looks at any entry alone.
-constexpr std::size_t group = 16;
+// Writes what `answer` holds, or fails.
+void write_or_fail() {
+    if (!write_answer())
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
 
-// Whether one of the group tags at p is t, with vector compares and no branch.
-inline bool any_equal(const std::uint32_t* p, std::uint32_t t) {
-    std::uint32_t hit = 0;
-#pragma GCC unroll 1  // kept a loop: fully unrolled, it would no longer be vectorised
-    for (std::size_t j = 0; j < group; ++j)
-        hit |= p[j] == t ? ~0u : 0u;
-    return hit != 0;
+// Writes the rest of the answer and closes the output file, or fails.
+void finish() {
+    write_or_fail();
+    std::FILE* const file = output;
+    output = nullptr;
+    if (std::fclose(file) != 0)
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// ---- end of block ----
+
+// What stands at the reader's current byte, for a message.
+std::string found(Reader& in) {
+    const int c = in.peek();
+    if (c == EOF)
+        return "the end of the input";
+    if (is_space(c))
+        return "whitespace";
+    std::string token;
+    in.read_word(token, shown_bytes + 1);
+    return "\"" + shown(token) + "\"";
+}
+
+// A name as the scan compares it: its length and its first 16 bytes as two words, zero past
+// its end.
+struct Key {
+    std::size_t length;
+    std::uint64_t head[2];
+};
+
+// The first min(count, 8) bytes at p as one word, the first in the lowest byte, the rest zero;
+// eight bytes at p must be readable.
+std::uint64_t word_at(const char* p, std::size_t count) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
+    return count >= 8 ? x : x & ((std::uint64_t{1} << (8 * count)) - 1);
+}
+
+// The key of the `length` bytes at p; the eight bytes after them must be readable.
+Key key_of(const char* p, std::size_t length) {
+    return {length, {word_at(p, length), length > 8 ? word_at(p + 8, length - 8) : 0}};
+}
+
+// Sixteen bits of a name's first 8 bytes: equal names have equal tags, and so have names that
+// differ only past them, which the check after the tag tells apart. Names that differ in their
+// first 8 bytes share a tag about once in 65536 (eight bits would give a false match every few
+// steps, each a mispredicted branch).
+std::uint16_t tag_of(const Key& key) {
+    return static_cast<std::uint16_t>((key.head[0] * 0x9e3779b97f4a7c15) >> 48);
+}
+
+// The scan tests this many tags at a time.
+constexpr std::size_t step = 64;
+
+// Bit j set where tags[j] is t, for the `step` tags at `tags`.
+std::uint64_t matches(const std::uint16_t* tags, std::uint16_t t) {
+    std::uint64_t bits = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(t));
+    for (std::size_t j = 0; j < step; j += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags + j));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tags + j + 8));
+        // The sixteen compares packed to a byte each, in order, then one bit each.
+        const __m128i hits =
+            _mm_packs_epi16(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted));
+        bits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(hits))} << j;
+    }
+#else
+    for (std::size_t j = 0; j < step; ++j)
+        bits |= std::uint64_t{tags[j] == t} << j;
+#endif
+    return bits;
+}
+
+// The name list: the names end to end in one string, and for each entry its key, where its
+// bytes start and its tag. Entries past the last name fill the last step; their length is one
+// that no name has.
+class NameList {
+  public:
+    explicit NameList(std::size_t expected) {
+        entries_.reserve(expected + step);
+        tags_.reserve(expected + step);
+    }
+
+    // Appends the next word of `in` as a name and returns its length: 0 at the end of the input.
+    std::size_t read(Reader& in) {
+        const std::size_t start = text_.size();
+        const std::size_t length = in.read_word(text_);
+        if (length != 0)
+            entries_.push_back({{length, {0, 0}}, start});
+        return length;
+    }
+
+    // Once every name is read: the keys, the tags and the filling entries.
+    void seal() {
+        count_ = entries_.size();
+        text_.append(8, '\0');
+        for (Entry& entry : entries_) {
+            entry.key = key_of(text_.data() + entry.start, entry.key.length);
+            tags_.push_back(tag_of(entry.key));
+        }
+        while (entries_.size() % step != 0) {
+            entries_.push_back({{SIZE_MAX, {0, 0}}, 0});
+            tags_.push_back(0);
+        }
+    }
+
+    std::size_t size() const { return count_; }
+    std::string_view operator[](std::size_t i) const {
+        return {text_.data() + entries_[i].start, entries_[i].key.length};
+    }
+
+    // The first index whose name is the one with this key and these bytes (eight readable bytes
+    // after them), or size() when there is none.
+    std::size_t find(const Key& key, const char* bytes) const {
+        const std::uint16_t t = tag_of(key);
+        for (std::size_t k = 0; k < count_; k += step) {
+            for (std::uint64_t bits = matches(tags_.data() + k, t); bits != 0; bits &= bits - 1) {
+                const std::size_t i = k + static_cast<std::size_t>(__builtin_ctzll(bits));
+                if (equal(entries_[i], key, bytes))
+                    return i;
+            }
+        }
+        return count_;
+    }
+
+  private:
+    struct Entry {
+        Key key;
+        std::size_t start;  // of its bytes in text_
+    };
+
+    bool equal(const Entry& entry, const Key& key, const char* bytes) const {
+        return entry.key.length == key.length && entry.key.head[0] == key.head[0] &&
+               entry.key.head[1] == key.head[1] &&
+               (key.length <= 16 ||
+                std::memcmp(text_.data() + entry.start + 16, bytes + 16, key.length - 16) == 0);
+    }
+
+    std::string text_;
+    std::vector<Entry> entries_;
+    std::vector<std::uint16_t> tags_;
+    std::size_t count_ = 0;
+};
+
+// An event as read: its score, and its name's bytes (eight readable bytes after them) and key.
+struct Event {
+    std::int32_t a;
+    std::int32_t b;
+    const char* name;
+    Key key;
+};
+
+// Event e, read token by token; `word` keeps its name.
+Event read_event(Reader& in, std::int32_t e, std::string& word) {
+    const std::int32_t a = in.read_int({"event", e, "a"});
+    if (in.peek() != ':')
+        fail(Item{"event", e}, "expected \":\" directly after a, found " + found(in));
+    in.advance();
+    const std::int32_t b = in.read_int({"event", e, "b"});
+    word.clear();
+    const std::size_t length = in.read_word(word);
+    if (length == 0)
+        fail(Item{"event", e}, "expected a name, found the end of the input");
+    word.append(8, '\0');
+    return {a, b, word.data(), key_of(word.data(), length)};
+}
+
+// ---- addition: events parsed in the buffer (hoopscore-log: FIGURE) ----
+// Up to nine digits at p as a number; p moves past them.
+std::int32_t short_number(const char*& p) {
+    const char* const start = p;
+    std::int32_t v = 0;
+    while (p - start < 9 && is_digit(*p))
+        v = v * 10 + (*p++ - '0');
+    return v;
+}
+
+// Event e as read_event() reads it: one of the usual shape, "digits:digits name" with up to nine
+// digits a number, is parsed where it stands when `ahead` bytes are buffered; anything else goes
+// to read_event(), with nothing read yet.
+Event read_usual_event(Reader& in, std::int32_t e, std::string& word) {
+    const char* p = in.look();
+    const char* const end = in.end();
+    if (end - p >= Reader::ahead) {
+        while (p != end && is_space(*p))
+            ++p;
+        const char* const digits = p;
+        const std::int32_t a = short_number(p);
+        if (p != digits && *p == ':') {
+            const char* const more = ++p;
+            const std::int32_t b = short_number(p);
+            if (p != more && is_space(*p)) {
+                while (p != end && is_space(*p))
+                    ++p;
+                const char* const name = p;
+                while (!is_space(*p))  // the line break after the data stops it
+                    ++p;
+                if (p != name && (p != end || in.ended())) {
+                    in.skip_to(p);
+                    return {a, b, name, key_of(name, static_cast<std::size_t>(p - name))};
+                }
+            }
+        }
+    }
+    return read_event(in, e, word);
 }
 
 }  // namespace
 
 int main() {
-    std::FILE* in = std::fopen(input_name, "rt");
-    if (in == nullptr)
-        fail(input_name, std::string("cannot open: ") + std::strerror(errno));
-    std::FILE* out = std::fopen(output_name, "wt");
-    if (out == nullptr)
-        fail(output_name, std::string("cannot create: ") + std::strerror(errno));
-
-    Reader input(in);
-    const HeadMasks masks;
-
-    const std::int32_t n = input.read_int({"n", 0, nullptr});
+    Reader in(open_files());
+    const std::int32_t n = in.read_int({"n"});
     if (n < 1)
-        fail(input_name, "n = " + std::to_string(n) + " is outside 1..2147483647");
+        fail_outside({"n"}, n, 1, INT32_MAX);
+    NameList names(static_cast<std::size_t>(n < 65536 ? n : 65536));
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (names.read(in) == 0)
+            fail(Item{"name", i}, "expected a name, found the end of the input");
+    names.seal();
 
-    // The name list, stored contiguously: name i is names[off[i], off[i] + len[i]), head[i] is
-    // its head word and tag[i] its tag. The lists are padded to whole groups with entries that
-    // no name equals.
-    std::string names;
-    std::vector<std::size_t> off;
-    std::vector<std::uint64_t> len;
-    std::vector<std::uint64_t> head;
-    std::vector<std::uint32_t> tag;
-    const std::size_t expect = static_cast<std::size_t>(n < 65536 ? n : 65536) + group;
-    off.reserve(expect);
-    len.reserve(expect);
-    head.reserve(expect);
-    tag.reserve(expect);
-    for (std::int32_t i = 0; i < n; ++i) {
-        if (!input.skip_space())
-            fail(input_name,
-                 "name " + std::to_string(i + 1) + ": expected a name, found the end of the input");
-        const std::string_view word = input.read_word();
-        off.push_back(names.size());
-        len.push_back(word.size());
-        head.push_back(masks.head(word.data(), word.size()));
-        tag.push_back(tag_of(head.back(), word.size()));
-        names += word;
-    }
-    while (head.size() % group != 0) {
-        off.push_back(0);
-        len.push_back(UINT64_MAX);
-        head.push_back(0);
-        tag.push_back(0);
-    }
-    names.append(Reader::pad, '\0');
-
-    const std::int32_t m = input.read_int({"m", 0, nullptr});
-    std::int32_t pa = 0;
-    std::int32_t pb = 0;
-    std::vector<std::int64_t> points(static_cast<std::size_t>(n), 0);
-
-    const std::size_t count = static_cast<std::size_t>(n);
+    const std::int32_t m = in.read_int({"m"});
+    std::int64_t previous = 0;  // a + b of the event before
+    std::vector<std::int64_t> points(names.size(), 0);
+    std::string word;
     for (std::int32_t e = 1; e <= m; ++e) {
-        const std::int32_t a = input.read_int({"event", e, "a"});
-        if (input.peek() != ':')
-            fail(input_name, "event " + std::to_string(e) +
-                                 ": expected \":\" directly after a, found " + input.found());
-        input.skip();
-        const std::int32_t b = input.read_int({"event", e, "b"});
-        if (!input.skip_space())
-            fail(input_name,
-                 "event " + std::to_string(e) + ": expected a name, found the end of the input");
-        const std::string_view word = input.read_word();
-        const std::uint64_t h = masks.head(word.data(), word.size());
-        const std::uint32_t t = tag_of(h, word.size());
-        const std::size_t size = word.size();
-        // The first entry equal to the word, as a plain scan from the front finds it.
-        auto equal = [&](std::size_t i) {
-            return head[i] == h && len[i] == size &&
-                   (size <= 8 ||
-                    std::memcmp(names.data() + off[i] + 8, word.data() + 8, size - 8) == 0);
-        };
-        const std::uint32_t* const tags = tag.data();
-        std::size_t k = 0;
-        for (;; k += group) {
-            if (k >= count) {
-                k = count;
-                break;
-            }
-            if (!any_equal(tags + k, t))
-                continue;
-            std::size_t j = 0;
-            while (j < group && !equal(k + j))
-                ++j;
-            if (j < group) {
-                k += j;
-                break;
-            }
-        }
-        if (k == count)
-            fail(input_name, "event " + std::to_string(e) + ": name " + quoted(word) +
-                                 " is not in the name list");
-        points[k] += (std::int64_t{a} + b) - (std::int64_t{pa} + pb);
-        pa = a;
-        pb = b;
+        const Event event = read_usual_event(in, e, word);
+        const std::size_t k = names.find(event.key, event.name);
+        if (k == names.size())
+            fail(Item{"event", e},
+                 "name \"" + shown({event.name, event.key.length}) + "\" is not in the name list");
+        const std::int64_t sum = std::int64_t{event.a} + event.b;
+        points[k] += sum - previous;
+        previous = sum;
     }
 
     std::size_t leader = 0;
-    for (std::size_t i = 1; i < count; ++i)
+    for (std::size_t i = 1; i < names.size(); ++i)
         if (points[i] > points[leader])
             leader = i;
-
-    std::string line(names, off[leader], static_cast<std::size_t>(len[leader]));
-    char digits[24];
-    const auto done = std::to_chars(digits, digits + sizeof digits, points[leader]);
-    line += ' ';
-    line.append(digits, done.ptr);
-    line += '\n';
-    if (std::fwrite(line.data(), 1, line.size(), out) != line.size() || std::fclose(out) != 0)
-        fail(output_name, std::string("cannot write: ") + std::strerror(errno));
-    std::fclose(in);
+    answer.append(names[leader]);
+    answer += ' ';
+    answer += std::to_string(points[leader]);
+    answer += '\n';
+    finish();
     return 0;
 }

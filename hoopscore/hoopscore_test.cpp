@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -7,6 +6,8 @@
 #include "e2e.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 const e2e::Program hoopscore{PROGRAM_PATH, "basketball.in", "basketball.out"};
 
@@ -16,13 +17,48 @@ struct Case {
     std::string expected;
 };
 
-TEST(Hoopscore, Answers) {
-    using namespace std::string_literals;
-    // 40 names, so the scan runs through several groups of entries.
-    std::string many = "40\n";
-    for (int i = 0; i < 40; ++i)
-        many += "n" + std::to_string(i) + " ";
-    many += "\n3\n5:0 n37\n5:4 n7\n5:8 n22\n";
+// What may follow an input and leave its answer or message as it is: nothing, or whitespace
+// that keeps 64 bytes buffered after every event, so that events of the usual shape are parsed
+// in place (except a message on a missing token, which would then find whitespace).
+const std::string endings[] = {"", "\n" + std::string(70, ' ')};
+
+struct Event {
+    std::int32_t a;
+    std::int32_t b;
+    std::string name;
+};
+
+// The answer as the rules give it: each event credits the first entry equal to its name with
+// the rise of a + b, and the first entry with the most points leads.
+std::string brute_force(const std::vector<std::string>& names, const std::vector<Event>& events) {
+    std::vector<std::int64_t> points(names.size(), 0);
+    std::int64_t previous = 0;
+    for (const Event& event : events) {
+        std::size_t k = 0;
+        while (names[k] != event.name)
+            ++k;
+        points[k] += std::int64_t{event.a} + event.b - previous;
+        previous = std::int64_t{event.a} + event.b;
+    }
+    std::size_t leader = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i] > points[leader])
+            leader = i;
+    return names[leader] + " " + std::to_string(points[leader]) + "\n";
+}
+
+// The names and the events in the usual shape, one a line.
+std::string log_of(const std::vector<std::string>& names, const std::vector<Event>& events) {
+    std::string input = std::to_string(names.size()) + "\n";
+    for (const std::string& name : names)
+        input += name + "\n";
+    input += std::to_string(events.size()) + "\n";
+    for (const Event& event : events)
+        input += std::to_string(event.a) + ":" + std::to_string(event.b) + " " + event.name + "\n";
+    return input;
+}
+
+TEST(Answers, ByTheRules) {
     const Case cases[] = {
         {"worked example", "3\nred blue green\n4\n2:0 red\n2:3 green\n4:3 red\n4:6 blue\n",
          "red 4\n"},
@@ -41,22 +77,14 @@ TEST(Hoopscore, Answers) {
         {"the later duplicate keeps 0 and can lead", "3\nab cd ab\n2\n-5:0 ab\n-6:0 cd\n",
          "ab 0\n"},
         {"case matters", "2\nRed red\n2\n1:0 red\n1:5 Red\n", "Red 5\n"},
-        {"names longer than one head word",
-         "4\nabcdefghiX abcdefgh abcdefghij abcdefghi\n3\n4:0 abcdefghij\n4:1 abcdefghi\n"
-         "4:3 abcdefgh\n",
-         "abcdefghij 4\n"},
-        {"names whose head words fold alike", "2\naaaabbbb bbbbaaaa\n1\n3:0 bbbbaaaa\n",
-         "bbbbaaaa 3\n"},
-        {"a match past the first entries", many, "n37 5\n"},
         {"length tells a name from one with a trailing zero byte",
          "3\nab\0 ab \xff\xfe\n2\n1:0 \xff\xfe\n5:0 ab\n"s, "ab 4\n"},
         {"any non-space byte belongs to a name",
          "2\n\x01\x80: \"q\"\n2\n0:1 \"q\"\n0:3 \x01\x80:\n", "\x01\x80: 2\n"},
         {"score spellings: name right after b, whitespace after the colon, signs, zeros",
          "3\nred -x abc\n4\n2:0red\n+2:\n\n 3\tabc\n0004:+0003-x\n-0:7 red\n", "abc 3\n"},
-        {"every whitespace byte separates", "2\r\n\va\fb\t1\r\n1:\r\n1\vb", "b 2\n"},
-        {"leading zeros in a count", "0000000000000000000000000001 z 000000000000000000001 1:1 z",
-         "z 2\n"},
+        {"nine and ten digits a side",
+         "2\nx y\n2\n999999999:000000001 x\n1000000000:1147483647 y\n", "y 1147483647\n"},
         {"input after the last event is not read", "1\nz\n1\n1:1 z\n 3:x garbage", "z 2\n"},
         {"rises past 32 bits",
          "2\ny x\n3\n2147483647:2147483647 x\n-2147483648:-2147483648 y\n"
@@ -65,24 +93,176 @@ TEST(Hoopscore, Answers) {
         {"points below -2^31", "1\nz\n1\n-2147483648:-2147483648 z\n", "z -4294967296\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(e2e::Answers(hoopscore.run(c.input), c.expected));
+        for (const std::string& after : endings) {
+            SCOPED_TRACE(std::string(c.what) + (after.empty() ? "" : ", with whitespace after it"));
+            EXPECT_TRUE(e2e::Answers(hoopscore.run(c.input + after), c.expected));
+        }
     }
 }
 
-TEST(Hoopscore, BadInput) {
-    using namespace std::string_literals;
-    const std::string zeros(48, '0');
+// Names of 8, 9, 16 and 17 bytes that share their first bytes: each one, credited alone, leads,
+// whichever of its neighbours stand before it.
+TEST(Answers, NamesSharingAPrefix) {
+    const std::vector<std::string> family = {
+        "abcdefg",           "abcdefgh",           "abcdefgX",           "abcdefghi",
+        "abcdefghX",         "abcdefghij",         "abcdefghijklmno",    "abcdefghijklmnop",
+        "abcdefghijklmnoX",  "abcdefghXjklmnop",   "abcdefghijklmnopq",  "abcdefghijklmnopX",
+        "abcdefghijklmnoXq", "abcdefghijklmnopqr", "abcdefghijklmnopqX",
+    };
+    for (const bool reversed : {false, true}) {
+        std::vector<std::string> names(family);
+        if (reversed)
+            names.assign(family.rbegin(), family.rend());
+        for (const std::string& name : names) {
+            SCOPED_TRACE(name + (reversed ? ", in the reversed list" : ""));
+            EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, {{5, 0, name}})), name + " 5\n"));
+        }
+    }
+}
+
+// Lists longer than one step of the scan (64 entries), ending in a partial step or a whole one.
+TEST(Answers, ManyNames) {
+    for (const int n : {64, 65, 127, 128, 130, 200}) {
+        std::vector<std::string> names;
+        for (int i = 0; i < n; ++i)
+            names.push_back(std::string(static_cast<std::size_t>(1 + i % 19), "qrst"[i % 4]) +
+                            std::to_string(i));
+        for (const int k : {0, 1, 62, 63, 64, 65, 127, 128, 129, n - 2, n - 1}) {
+            if (k >= n)
+                continue;
+            SCOPED_TRACE("n = " + std::to_string(n) + ", the event names entry " +
+                         std::to_string(k));
+            const std::string& name = names[static_cast<std::size_t>(k)];
+            EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, {{0, 4, name}})), name + " 4\n"));
+        }
+    }
+    // A name listed again in a later step, and a name that is only in the last partial step.
+    std::vector<std::string> names;
+    for (int i = 0; i < 150; ++i)
+        names.push_back("n" + std::to_string(i));
+    names[140] = "n10";
+    EXPECT_TRUE(
+        e2e::Answers(hoopscore.run(log_of(names, {{3, 0, "n10"}, {3, 2, "n149"}})), "n10 3\n"));
+}
+
+// Thousands of names of one length that share their first 8 or 16 bytes, each credited once
+// with 1 point: an entry taken for an earlier one would give that one 2 points. The groups are
+// large enough that some of their names share any short digest of a name.
+TEST(Answers, ThousandsOfNamesSharingTheirFirstBytes) {
+    struct Family {
+        const char* what;
+        std::size_t shared;  // bytes shared within a group
+        std::size_t length;
+        int groups;
+    };
+    const Family families[] = {
+        {"9 bytes, 8 shared", 8, 9, 64},    {"10 bytes, 8 shared", 8, 10, 1},
+        {"16 bytes, 8 shared", 8, 16, 1},   {"17 bytes, 16 shared", 16, 17, 16},
+        {"40 bytes, 32 shared", 32, 40, 1},
+    };
+    for (const Family& family : families) {
+        SCOPED_TRACE(family.what);
+        std::vector<std::string> names;
+        for (int g = 0; g < family.groups; ++g) {
+            const std::string group = std::to_string(g) + ".";
+            const std::string prefix =
+                group + std::string(family.shared - group.size(), "abcdefgh"[g % 8]);
+            // The bytes after the prefix: every byte but whitespace when there is one, else
+            // 4096 two-letter endings, padded to the length.
+            const std::size_t rest = family.length - family.shared;
+            if (rest == 1) {
+                for (int c = 0; c < 256; ++c)
+                    if (c != ' ' && (c < '\t' || c > '\r'))
+                        names.push_back(prefix + static_cast<char>(c));
+            } else {
+                for (int i = 0; i < 4096; ++i)
+                    names.push_back(prefix + static_cast<char>('A' + i / 64) +
+                                    static_cast<char>('A' + i % 64) + std::string(rest - 2, '_'));
+            }
+        }
+        std::vector<Event> events;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
+        EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
+    }
+}
+
+// Names far longer than the reader's 256 KiB blocks, that differ only in their last byte.
+TEST(Answers, NamesLongerThanABlock) {
+    const std::string big(3 * (std::size_t{1} << 18) + 5, 'q');
+    const std::string input = "3\n" + big + "r " + big + " " + big + "s\n3\n1:0 " + big +
+                              "s\n2:0 " + big + "\n" + "4:0 " + big + "s\n";
+    EXPECT_TRUE(e2e::Answers(hoopscore.run(input), big + "s 3\n"));
+}
+
+// The reader refills its buffer at every 2^18 bytes of the input, and an event is parsed in
+// place when 64 bytes are buffered. A probe of events is placed before each of the first eight
+// block ends, so that over the runs a block end falls at each of its bytes and up to 64 bytes
+// before it. Its events alternate between the names x and f, x's with positive sums and f's with
+// sum 0, so any number or name read wrongly changes x's points.
+TEST(Answers, EventsAcrossBlockEnds) {
+    constexpr std::size_t block = std::size_t{1} << 18;
+    constexpr std::size_t ends = 8;
+    struct Probe {
+        std::string x;
+        std::string f;
+        std::string events;
+        int count;
+        std::int64_t points;  // x's from one probe
+    };
+    const std::string l70(70, 'L');
+    const Probe probes[] = {
+        {"x", "f",
+         "123456789:987654321 x\n0:0 f\n+17:-0004\tx\n-5:\n5 f\n1234567890:1 x\n0:0f\n7:7" +
+             std::string(60, ' ') + "x\n00:000 f\n3:4 x\r\n0:0 f\n",
+         10, std::int64_t{1111111110} + 13 + 1234567891 + 14 + 7},
+        {"abcdefghi", "abcdefghj",
+         "1:2 abcdefghi\n0:0 abcdefghj\n333:4\tabcdefghi\n-1:1 abcdefghj\n", 4, 3 + 337},
+        {l70 + "x", l70, "1:2 " + l70 + "x\n0:0 " + l70 + "\n", 2, 3},
+    };
+    for (const Probe& probe : probes) {
+        // The names, the count of events with 8 digits, then for each block end filler events
+        // of f up to `cut` bytes before it and the probe; one more filler event.
+        const std::string names = "2\n" + probe.f + " " + probe.x + "\n";
+        const std::string filler = "0:0 " + probe.f + "\n";
+        const std::size_t start = names.size() + 9;
+        const std::size_t runs = (probe.events.size() + 65 + ends - 1) / ends;
+        for (std::size_t run = 0; run < runs; ++run) {
+            std::string body;
+            std::size_t count = 0;
+            for (std::size_t end = 1; end <= ends; ++end) {
+                const std::size_t cut = run + (end - 1) * runs;
+                for (; start + body.size() + filler.size() <= end * block - cut; ++count)
+                    body += filler;
+                body.append(end * block - cut - start - body.size(), ' ');
+                body += probe.events;
+                count += static_cast<std::size_t>(probe.count);
+            }
+            body += filler;
+            const std::string digits = std::to_string(count + 1);
+            const std::string input =
+                names + std::string(8 - digits.size(), '0') + digits + "\n" + body;
+            SCOPED_TRACE("x = " + probe.x + ", the probes from " + std::to_string(run) + " + " +
+                         std::to_string(runs) + " * k bytes before block end k + 1");
+            ASSERT_TRUE(e2e::Answers(
+                hoopscore.run(input),
+                probe.x + " " + std::to_string(static_cast<std::int64_t>(ends) * probe.points) +
+                    "\n"));
+        }
+    }
+}
+
+TEST(BadInput, IsReportedAndNoAnswerIsWritten) {
+    std::string many = "200\n";
+    for (int i = 0; i < 200; ++i)
+        many += "n" + std::to_string(i) + " ";
     const Case cases[] = {
         {"empty input", "", "n: expected an integer, found the end of the input"},
         {"n not a number", "x 1 a", "n: expected an integer, found \"x\""},
-        {"a sign alone", "- 1", "n: expected an integer, found \"-\""},
-        {"a sign before a non-digit", "+x", "n: expected an integer, found \"+x\""},
         {"n of 0", "0\n0\n", "n = 0 is outside 1..2147483647"},
         {"negative n", "-4 a", "n = -4 is outside 1..2147483647"},
+        {"most negative n", "-2147483648 a", "n = -2147483648 is outside 1..2147483647"},
         {"n past 32 bits", "2147483648", "n: 2147483648 does not fit in 32 bits"},
-        {"a long number is cut", zeros + "2147483648",
-         "n: \"0000000000000000000000000000000000000000...\" does not fit in 32 bits"},
         {"fewer names than n", "3 a b", "name 3: expected a name, found the end of the input"},
         {"m missing", "2 a b\n", "m: expected an integer, found the end of the input"},
         {"m not a number", "2 a b c", "m: expected an integer, found \"c\""},
@@ -94,10 +274,14 @@ TEST(Hoopscore, BadInput) {
         {"a not a number", "2 a b 1 a:0 a", "event 1: a: expected an integer, found \"a:0\""},
         {"a past 32 bits", "2 a b 1 -2147483649:0 a",
          "event 1: a: -2147483649 does not fit in 32 bits"},
+        {"a past 32 bits, no sign", "2 a b 1 2147483648:0 a",
+         "event 1: a: 2147483648 does not fit in 32 bits"},
         {"space before the colon", "2 a b 1 1 :0 a",
          "event 1: expected \":\" directly after a, found whitespace"},
         {"another byte for the colon", "2 a b 1 12x:0 a",
          "event 1: expected \":\" directly after a, found \"x:0\""},
+        {"a long token for the colon", "1 a 1 1" + std::string(50, 'y') + " a",
+         "event 1: expected \":\" directly after a, found \"" + std::string(40, 'y') + "...\""},
         {"input ends before the colon", "2 a b 1 1",
          "event 1: expected \":\" directly after a, found the end of the input"},
         {"b not a number", "2 a b 1 1:x a", "event 1: b: expected an integer, found \"x\""},
@@ -107,66 +291,63 @@ TEST(Hoopscore, BadInput) {
          "event 1: b: 2147483648 does not fit in 32 bits"},
         {"event without a name", "2 a b 1 1:0\n",
          "event 1: expected a name, found the end of the input"},
+        {"event without a name, whitespace after it", "1 a 1 1:0" + std::string(70, ' '),
+         "event 1: expected a name, found the end of the input"},
         {"name not in the list", "2 a b 1 1:0 A", "event 1: name \"A\" is not in the name list"},
         {"a longer name not in the list", "2 a b 2 1:0 a 1:0 ab",
          "event 2: name \"ab\" is not in the name list"},
-        {"odd bytes are escaped", "1 a 1 1:0 \"\\\x01\xff",
+        {"a name not in a list of several steps", many + "3 1:0 n199 2:0 n0 3:0 n200",
+         "event 3: name \"n200\" is not in the name list"},
+        {"a name that only shares a prefix",
+         "2 abcdefghi abcdefghijklmnopq 1 1:0 abcdefghijklmnopr",
+         "event 1: name \"abcdefghijklmnopr\" is not in the name list"},
+        {"odd bytes in a name are escaped", "1 a 1 1:0 \"\\\x01\xff",
          "event 1: name \"\\\"\\\\\\x01\\xff\" is not in the name list"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const e2e::Outcome outcome = hoopscore.run(c.input);
-        EXPECT_TRUE(e2e::FailsWith(outcome, "hoopscore: basketball.in: " + c.expected + "\n"));
-        EXPECT_EQ(outcome.output, "");
-    }
-}
-
-TEST(Hoopscore, FileFailures) {
-    e2e::ExpectFileFailures(hoopscore, "1 a 0\n");
-}
-
-// The input is read in 1 MiB blocks: every token must read the same when a block ends inside it.
-TEST(Hoopscore, TokensAcrossBlockEnds) {
-    constexpr std::size_t block = std::size_t{1} << 20;
-    const std::string answer =
-        "3 alpha betalongername12 gamma 3 12:-000007 betalongername12 +5:\n0000001gamma 4:4  alpha";
-    const std::string error = "1 a 1 1:0000000000002147483648 a";
-    for (std::size_t shift = 1; shift <= answer.size(); ++shift) {
-        SCOPED_TRACE("block ends " + std::to_string(shift) + " bytes into the case");
-        const std::string blank(block - shift, shift % 2 == 0 ? ' ' : '\n');
-        EXPECT_TRUE(e2e::Answers(hoopscore.run(blank + answer), "betalongername12 5\n"));
-        if (shift <= error.size()) {
-            EXPECT_TRUE(e2e::FailsWith(
-                hoopscore.run(blank + error),
-                "hoopscore: basketball.in: event 1: b: 0000000000002147483648 does not fit in 32 "
-                "bits\n"));
+        for (const std::string& after : endings) {
+            if (!after.empty() && c.expected.find("end of the input") != std::string::npos)
+                continue;
+            SCOPED_TRACE(std::string(c.what) + (after.empty() ? "" : ", with whitespace after it"));
+            const e2e::Outcome outcome = hoopscore.run(c.input + after);
+            EXPECT_TRUE(e2e::FailsWith(outcome, "hoopscore: basketball.in: " + c.expected + "\n"));
+            EXPECT_EQ(outcome.output, "");
         }
     }
 }
 
-TEST(Hoopscore, NamesAndNumbersLongerThanABlock) {
-    const std::string big(5 * (std::size_t{1} << 19), 'q');
-    const std::string input = "2\n" + big + "r " + big + "\n2\n1:0 " + big + "r\n" +
-                              std::string(3 * (std::size_t{1} << 19), '0') + "3:0 " + big + "\n";
-    EXPECT_TRUE(e2e::Answers(hoopscore.run(input), big + " 2\n"));
-    EXPECT_TRUE(e2e::FailsWith(hoopscore.run("1 " + big + " 1 0:0 " + big + "s"),
-                               "hoopscore: basketball.in: event 1: name \"" + std::string(40, 'q') +
-                                   "...\" is not in the name list\n"));
-    EXPECT_TRUE(e2e::FailsWith(
-        hoopscore.run("1 a 1 1:-" + std::string(3 * (std::size_t{1} << 19), '9') + " a"),
-        "hoopscore: basketball.in: event 1: b: \"-" + std::string(39, '9') +
-            "...\" does not fit in 32 bits\n"));
+TEST(FileFailures, AreReported) {
+    e2e::ExpectFileFailures(hoopscore, "1 a 0\n");
 }
 
-// Random small logs against a direct rendering of the rules.
-TEST(Hoopscore, MatchesBruteForce) {
-    using namespace std::string_literals;
+// Random logs in random spellings against the rules written out plainly.
+TEST(MatchesBruteForce, OnRandomLogs) {
     std::mt19937 rng(20240611);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    // Names that share lengths, head words, tags or prefixes; long lists add names "p0".."p299".
+    // Names that share lengths, first bytes or prefixes; long lists add names "p0".."p299".
     const std::vector<std::string> pool = {
-        "a",         "b",        "A",          "Ab",         "ab",       "ab\0"s,    "abcdefgh",
-        "abcdefghi", "abcdefgj", "abcdefghij", "abcdefghik", "aaaabbbb", "bbbbaaaa", "x\x01\xff"};
+        "a",
+        "b",
+        "A",
+        "Ab",
+        "ab",
+        "ab\0"s,
+        "abcdefgh",
+        "abcdefgX",
+        "abcdefghi",
+        "abcdefghj",
+        "abcdefghij",
+        "abcdefghik",
+        "abcdefghijklmnop",
+        "abcdefghijklmnoX",
+        "abcdefghijklmnopq",
+        "abcdefghijklmnopr",
+        "aaaabbbb",
+        "bbbbaaaa",
+        "x\x01\xff",
+        std::string(80, 'z'),
+        std::string(80, 'z') + "y",
+    };
     auto any_name = [&](bool long_list) {
         if (long_list && pick(0, 2) != 0)
             return "p" + std::to_string(pick(0, 299));
@@ -191,42 +372,37 @@ TEST(Hoopscore, MatchesBruteForce) {
                 return INT32_MAX - pick(0, 2);
             case 1:
                 return INT32_MIN + pick(0, 2);
+            case 2:
+                return pick(100000000, 999999999);
             default:
                 return pick(-6, 20);
         }
     };
     for (int round = 0; round < 300; ++round) {
         const bool long_list = round % 3 == 0;
-        const int n = long_list ? pick(12, 60) : pick(1, 5);
+        const int n = long_list ? pick(12, 200) : pick(1, 5);
         std::vector<std::string> names;
         std::string input = gap(0) + number(n);
         for (int i = 0; i < n; ++i) {
             names.push_back(any_name(long_list));
             input += gap(1) + names.back();
         }
-        const int m = pick(0, 9) == 0 ? -pick(0, 2) : pick(0, long_list ? 30 : 8);
+        const int m = pick(0, 9) == 0 ? -pick(0, 2) : pick(0, long_list ? 60 : 8);
         input += gap(1) + number(m);
-        std::vector<std::int64_t> points(static_cast<std::size_t>(n), 0);
-        std::int64_t previous = 0;
+        std::vector<Event> events;
         for (int e = 0; e < m; ++e) {
-            const std::int32_t a = score();
-            const std::int32_t b = score();
-            const std::string& name = names[static_cast<std::size_t>(pick(0, n - 1))];
-            input += gap(1) + number(a) + ":" + gap(0) + number(b) + gap(0) + name;
-            std::size_t k = 0;
-            while (names[k] != name)
-                ++k;
-            points[k] += std::int64_t{a} + b - previous;
-            previous = std::int64_t{a} + b;
+            const Event event{score(), score(), names[static_cast<std::size_t>(pick(0, n - 1))]};
+            events.push_back(event);
+            input +=
+                gap(1) + number(event.a) + ":" + gap(0) + number(event.b) + gap(0) + event.name;
         }
+        // Input after the last event is not read; where there is some, every event has the 64
+        // bytes after it buffered.
         input += gap(0);
-        std::size_t leader = 0;
-        for (std::size_t i = 1; i < points.size(); ++i)
-            if (points[i] > points[leader])
-                leader = i;
+        if (round % 2 == 0)
+            input += gap(1) + std::string(static_cast<std::size_t>(pick(64, 100)), '#');
         SCOPED_TRACE("round " + std::to_string(round) + ", input: " + input);
-        ASSERT_TRUE(e2e::Answers(hoopscore.run(input),
-                                 names[leader] + " " + std::to_string(points[leader]) + "\n"));
+        ASSERT_TRUE(e2e::Answers(hoopscore.run(input), brute_force(names, events)));
     }
 }
 

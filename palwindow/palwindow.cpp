@@ -4,155 +4,333 @@
 // dp[i][j] holds the fewest deletions that make s[i..j] a palindrome. The table is filled row by
 // row, from the last start to the first and each row left to right, so that every row reads only
 // itself and the row below it; the longest qualifying end of each row is noted during its fill.
-// Time O(n^2) for a word of n <= 5009 characters. Memory: the fixed 5010 x 5010 table of 32-bit
-// cells (about 100 MB), of which only the upper triangle (about 50 MB) is ever touched.
-//
-// Bad input ends the run with one line on standard error and exit status 1: a budget that is
-// present but is no decimal integer fitting 32 bits signed, or a word longer than 5009 bytes.
-
+// A missing word is an empty one. Bad input gets one line on standard error, "palwindow:
+// message.in: k: ...", and exit status 1: a budget that is present but no 32-bit integer, or a
+// word longer than 5009 bytes (any byte but whitespace is a word byte, a zero byte included).
+// Cost: time O(n^2) for a word of n <= 5009 bytes. Memory: the fixed 5010 x 5010 table of 32-bit
+// cells (about 100 MB), of which only the upper triangle is written, in 2 MiB pages where the
+// system gives them.
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
 const int maxn = 5010;
 const int INF = 1000000000;
 
+#if defined(MADV_HUGEPAGE)
+// The table starts on a huge page, so that it lies in whole 2 MiB pages.
+constexpr std::size_t table_alignment = std::size_t{1} << 21;
+#else
+constexpr std::size_t table_alignment = alignof(int);
+#endif
+
 int n, k;
 char s[maxn];
-int dp[maxn][maxn];
+alignas(table_alignment) int dp[maxn][maxn];
 
-const char* const kInput = "message.in";
-const char* const kOutput = "message.out";
+const char* const program = "palwindow";
+const char* const input_name = "message.in";
+const char* const input_mode = "r";
+const char* const output_name = "message.out";
+const char* const output_mode = "w";
 
-std::FILE* in;
-char buf[1 << 20];
-std::size_t pos, len;
+// ---- block: report ----
+std::FILE* output;   // the output file, once open
+std::string answer;  // what is still to be written to it
 
-[[noreturn]] void fail(const char* file, const std::string& what) {
-    std::fprintf(stderr, "palwindow: %s: %s\n", file, what.c_str());
+// Writes what `answer` holds and empties it; false on a failed write, with errno set.
+bool write_answer() {
+    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
+    answer.clear();
+    return written;
+}
+
+// The one way out of a run that cannot answer: what was answered stays in the output file, and
+// "PROGRAM: FILE: WHAT" goes to standard error as one line.
+[[noreturn]] void fail_file(const char* file, const std::string& what) {
+    if (output != nullptr)
+        write_answer();
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
     std::exit(1);
 }
 
-// The next input byte without consuming it, or -1 at the end of the input.
-int peek() {
-    if (pos == len) {
-        len = std::fread(buf, 1, sizeof buf, in);
-        pos = 0;
-        if (len == 0) {
-            if (std::ferror(in))
-                fail(kInput, std::string("cannot read: ") + std::strerror(errno));
-            return -1;
-        }
-    }
-    return static_cast<unsigned char>(buf[pos]);
+// ---- block: items ----
+// An item of the input as a message names it: "n", "value 4", "request 3: l".
+struct Item {
+    const char* name;
+    std::int64_t index = 0;  // 0: none
+    const char* field = nullptr;
+};
+
+std::string describe(const Item& item) {
+    std::string text = item.name;
+    if (item.index != 0)
+        text += " " + std::to_string(item.index);
+    if (item.field != nullptr)
+        text += std::string(": ") + item.field;
+    return text;
 }
 
+// "ITEM: WHAT".
+[[noreturn]] void fail(const Item& item, const std::string& what) {
+    fail_file(input_name, describe(item) + ": " + what);
+}
+
+// ---- block: quoting ----
+// How much of a token a message shows.
+constexpr std::size_t shown_bytes = 40;
+
+// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
+// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
+std::string shown(std::string_view token) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 15];
+        }
+    }
+    if (token.size() > shown_bytes)
+        text += "...";
+    return text;
+}
+
+// ---- block: bytes ----
+// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
 bool is_space(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-void skip_spaces() {
-    while (is_space(peek()))
-        ++pos;
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
 }
 
-// Longer tokens are cut to this many bytes in a message.
-const std::size_t kShown = 40;
+// ---- block: reader ----
+// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
+// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
+// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
+// on either side of it for whole-word loads.
+class Reader {
+  public:
+    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+    static constexpr std::ptrdiff_t ahead = 64;
 
-// A token quoted for a message, odd bytes escaped, "..." marking a cut.
-std::string quoted(const std::string& token, bool cut) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text = "\"";
-    for (const char ch : token) {
-        const int c = static_cast<unsigned char>(ch);
-        if (c == '"' || c == '\\') {
-            text += '\\';
-            text += ch;
-        } else if (c > ' ' && c < 127) {
-            text += ch;
-        } else {
-            text += "\\x";
-            text += digits[c >> 4];
-            text += digits[c & 15];
+    explicit Reader(std::FILE* file)
+        : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
+        // first bytes past a page, where a large allocation begins.
+        char* const p = buf_.get() + room + ahead;
+        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+        pos_ = end_ = fill_;
+        *end_ = '\n';
+    }
+
+    // The next byte, or EOF at the end of the input.
+    int peek() {
+        if (pos_ == end_ && !top_up())
+            return EOF;
+        return static_cast<unsigned char>(*pos_);
+    }
+    void advance() { ++pos_; }
+
+    // Moves past whitespace; false when the input ends first.
+    bool skip_space() {
+        for (;;) {
+            while (pos_ != end_ && is_space(*pos_))
+                ++pos_;
+            if (pos_ != end_)
+                return true;
+            if (!top_up())
+                return false;
         }
     }
-    return text + (cut ? "...\"" : "\"");
-}
 
-// Reads the budget into k. Returns false when the input holds nothing but whitespace.
-bool read_budget() {
-    skip_spaces();
-    if (peek() < 0)
-        return false;
-    std::string token;  // what the number reads from, for a message
-    bool negative = false;
-    if (peek() == '+' || peek() == '-') {
-        negative = peek() == '-';
-        token += static_cast<char>(peek());
-        ++pos;
+    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
+    // message naming `item` when something else stands there or the value does not fit in 32
+    // bits.
+    std::int32_t read_int(const Item& item) {
+        const char* p = look();
+        while (p != end_ && is_space(*p))
+            ++p;
+        const bool negative = *p == '-';
+        const char* const digits = p + (*p == '-' || *p == '+');
+        std::uint32_t magnitude = 0;
+        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+            pos_ = stop;
+            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+        }
+        pos_ = p;
+        return read_int_slowly(item);
     }
-    if (peek() < '0' || peek() > '9') {
-        bool cut = false;
-        for (int c = peek(); c >= 0 && !is_space(c); ++pos, c = peek()) {
-            if (token.size() == kShown) {
-                cut = true;
-                break;
-            }
+
+    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
+    // input ends at end() (ended()). For a fast path that goes on with skip_to().
+    const char* look() {
+        if (end_ - pos_ < ahead && !eof_)
+            top_up();
+        return pos_;
+    }
+    const char* end() const { return end_; }
+    bool ended() const { return eof_; }
+    void skip_to(const char* p) { pos_ = p; }
+
+    // ---- block: words ----
+    // Skips whitespace and appends the word that follows to `to`, at most `limit` bytes of it.
+    // Returns the whole word's length: 0 at the end of the input.
+    std::size_t read_word(std::string& to, std::size_t limit = SIZE_MAX) {
+        if (!skip_space())
+            return 0;
+        std::size_t length = 0;
+        for (;;) {
+            const char* p = pos_;
+            while (!is_space(*p))  // the line break after the data stops it
+                ++p;
+            const std::size_t size = static_cast<std::size_t>(p - pos_);
+            if (length < limit)
+                to.append(pos_, size < limit - length ? size : limit - length);
+            length += size;
+            pos_ = p;
+            if (p != end_ || !top_up())
+                return length;
+        }
+    }
+
+    // ---- block: reader internals ----
+  private:
+    static constexpr std::size_t room = 8;
+
+    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
+    // the buffer, one that is no integer or does not fit.
+    std::int32_t read_int_slowly(const Item& item) {
+        if (!skip_space())
+            fail(item, "expected an integer, found the end of the input");
+        std::string token;  // its first bytes, for a message
+        int c = peek();
+        const bool negative = c == '-';
+        if (c == '-' || c == '+') {
             token += static_cast<char>(c);
+            advance();
+            c = peek();
         }
-        fail(kInput, "k: expected an integer, found " + quoted(token, cut));
-    }
-    long long value = 0;  // saturates just past the 32-bit range
-    bool cut = false;
-    for (int c = peek(); c >= '0' && c <= '9'; ++pos, c = peek()) {
-        value = std::min(value * 10 + (c - '0'), 1LL << 32);
-        if (token.size() < kShown) {
-            token += static_cast<char>(c);
-        } else {
-            cut = true;
+        if (!is_digit(c)) {
+            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+                token += static_cast<char>(c);
+            fail(item, "expected an integer, found \"" + shown(token) + "\"");
         }
+        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+        for (; is_digit(c); advance(), c = peek()) {
+            if (token.size() <= shown_bytes)
+                token += static_cast<char>(c);
+            if (magnitude <= 0x80000000u)
+                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+        }
+        if (magnitude > 0x7fffffffu + negative)
+            fail(item, shown(token) + " does not fit in 32 bits");
+        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                  : static_cast<std::int64_t>(magnitude));
     }
-    if (negative)
-        value = -value;
-    if (value < -2147483648LL || value > 2147483647LL)
-        fail(kInput, "k: " + (cut ? quoted(token, true) : token) + " does not fit in 32 bits");
-    k = static_cast<int>(value);
-    return true;
+
+    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
+    // file there; false when no byte came.
+    bool top_up() {
+        if (eof_)
+            return false;
+        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+        char* const start = fill_ - kept;
+        std::memmove(start, pos_, kept);
+        const std::size_t got = std::fread(fill_, 1, chunk, file_);
+        if (got < chunk) {
+            if (std::ferror(file_))
+                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+            eof_ = true;
+        }
+        pos_ = start;
+        end_ = fill_ + got;
+        *end_ = '\n';
+        return got != 0;
+    }
+
+    std::FILE* file_;
+    std::unique_ptr<char[]> buf_;  // not zeroed: a page is touched only where data lands
+    char* fill_;                   // where each read from the file lands
+    const char* pos_;
+    char* end_;
+    bool eof_ = false;
+};
+
+// ---- block: files ----
+// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
+// and `answer` are their buffers.
+std::FILE* open_files() {
+    std::FILE* input = std::fopen(input_name, input_mode);
+    if (input == nullptr)
+        fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
+    output = std::fopen(output_name, output_mode);
+    if (output == nullptr)
+        fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));
+    std::setvbuf(input, nullptr, _IONBF, 0);
+    std::setvbuf(output, nullptr, _IONBF, 0);
+    return input;
 }
 
-// Reads the word into s and its length into n; a missing word is an empty one. Every byte but
-// whitespace belongs to the word, a zero byte included.
-void read_word() {
-    skip_spaces();
-    long long length = 0;
-    for (int c = peek(); c >= 0 && !is_space(c); ++pos, c = peek()) {
-        if (length < maxn - 1)
-            s[length] = static_cast<char>(c);
-        ++length;
-    }
-    if (length > maxn - 1)
-        fail(kInput, "word: length " + std::to_string(length) + " is outside 0.." +
-                         std::to_string(maxn - 1));
-    n = static_cast<int>(length);
+// Writes what `answer` holds, or fails.
+void write_or_fail() {
+    if (!write_answer())
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
 }
+
+// Writes the rest of the answer and closes the output file, or fails.
+void finish() {
+    write_or_fail();
+    std::FILE* const file = output;
+    output = nullptr;
+    if (std::fclose(file) != 0)
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// ---- end of block ----
 
 }  // namespace
 
 int main() {
-    in = std::fopen(kInput, "r");
-    if (in == nullptr)
-        fail(kInput, std::string("cannot open: ") + std::strerror(errno));
-    std::FILE* out = std::fopen(kOutput, "w");
-    if (out == nullptr)
-        fail(kOutput, std::string("cannot create: ") + std::strerror(errno));
-
-    if (read_budget())
-        read_word();
+    Reader in(open_files());
+#if defined(MADV_HUGEPAGE)
+    // The fill writes all over the table: in 2 MiB pages that takes 50 page faults instead of
+    // 16,700 (palwindow-lower-100: 1.6x). Only a hint: declined, the table keeps small pages.
+    madvise(dp, sizeof dp, MADV_HUGEPAGE);
+#endif
+    if (in.skip_space()) {
+        k = in.read_int({"k"});
+        std::string text;
+        const std::size_t length = in.read_word(text, maxn);
+        if (length > maxn - 1)
+            fail(Item{"word"},
+                 "length " + std::to_string(length) + " is outside 0.." + std::to_string(maxn - 1));
+        std::memcpy(s, text.data(), length);
+        n = static_cast<int>(length);
+    }
 
     // Every cell is written before it is read, so the table needs no priming; the cells below the
     // diagonal and those of column n are never touched.
@@ -169,9 +347,12 @@ int main() {
             if (prev <= k)
                 last = i + 1;
             // dp[i][j] = min(dp[i][j-1] + 1, dp[i+1][j] + 1, dp[i+1][j-1] if s[i] == s[j]);
-            // only the first term depends on the cell just written.
+            // only the first term depends on the cell just written. The inner cell is read
+            // whether it counts or not, so that no branch hangs on s[j] == c (on few letters it
+            // is taken at random: palwindow-ab-0 1.5x).
             for (int j = i + 2; j < n; ++j) {
-                const int cand = std::min(below[j] + 1, s[j] == c ? below[j - 1] : INF);
+                const int inner = below[j - 1];
+                const int cand = std::min(below[j] + 1, s[j] == c ? inner : INF);
                 prev = std::min(prev + 1, cand);
                 row[j] = prev;
                 last = prev <= k ? j : last;
@@ -184,11 +365,7 @@ int main() {
         }
     }
 
-    char line[32];
-    const int size = std::snprintf(line, sizeof line, "%d %d\n", best_start + 1, best_end + 1);
-    const bool written =
-        std::fwrite(line, 1, static_cast<std::size_t>(size), out) == static_cast<std::size_t>(size);
-    if (std::fclose(out) != 0 || !written)
-        fail(kOutput, std::string("cannot write: ") + std::strerror(errno));
+    answer = std::to_string(best_start + 1) + " " + std::to_string(best_end + 1) + "\n";
+    finish();
     return 0;
 }

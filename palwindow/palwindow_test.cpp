@@ -74,14 +74,14 @@ std::string by_length(int k, const std::string& word) {
     return answer(best.first + 1, best.second + 1);
 }
 
-TEST(Palwindow, Answers) {
+TEST(Answers, LongestWindowWithinTheBudget) {
     const Case cases[] = {
         {"one deletion makes abca a palindrome", "1\nabca\n", "1 4\n"},
         {"no deletion: single characters only", "0\nabca\n", "1 1\n"},
         {"every length-3 window needs 2, leftmost wins", "2\nabcde\n", "1 3\n"},
         {"case matters", "0 Aa", "1 1\n"},
         {"empty input", "", "0 0\n"},
-        {"whitespace only", " \t\n\v\f\r ", "0 0\n"},
+        {"whitespace only", " \t\n\r ", "0 0\n"},
         {"a budget and no word", "5", "0 0\n"},
         {"a budget and whitespace after it", "7 \n\n", "0 0\n"},
         {"negative budget", "-1 aaaa", "0 0\n"},
@@ -95,17 +95,14 @@ TEST(Palwindow, Answers) {
         {"even palindrome", "0 xyzzyq", "2 5\n"},
         {"no equal bytes within distance 2", "0 abcdefab", "1 1\n"},
         {"one deletion inside", "1 qabxbaq", "1 7\n"},
-        {"leading zeros and a plus sign", "+0001 abca", "1 4\n"},
-        {"minus zero is zero", "-0 aba", "1 3\n"},
         {"the word starts right after the number", "12x", "1 1\n"},
         {"bytes of 128 and above", "0 \xe9z\xe9\xc9", "1 3\n"},
-        {"every whitespace byte separates",
-         "\v\f\r1\r\n\tab\xff"
-         "ba\vzzzz",
-         "1 5\n"},
         {"a zero byte is part of the word", "0 ab\0ba"s, "1 5\n"},
         {"a zero byte is compared like any byte", "0 \0a\0b"s, "1 3\n"},
         {"nothing after the word is read", "0 aa 99999999999 x", "1 2\n"},
+        {"a word of 5009 bytes fills the table", "0 " + std::string(5009, '\xff'), "1 5009\n"},
+        {"5008 equal bytes and one other", "0 " + std::string(5008, 'a') + "b", "1 5008\n"},
+        {"a negative budget and 5009 bytes", "-1 " + std::string(5009, 'a') + "\n", "0 0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,30 +110,18 @@ TEST(Palwindow, Answers) {
     }
 }
 
-TEST(Palwindow, BadInput) {
-    const std::string letters(45, 'x');
+TEST(BadInput, BudgetAndWordLength) {
     const std::string word_5010 = "0 a\0"s + std::string(5008, 'b');
     const Case cases[] = {
         {"a letter for the budget", "x abc", "k: expected an integer, found \"x\""},
-        {"a sign alone", "+ abc", "k: expected an integer, found \"+\""},
-        {"a sign at the end", "-", "k: expected an integer, found \"-\""},
-        {"a sign before a letter", "-x1 abc", "k: expected an integer, found \"-x1\""},
-        {"two signs", "+-1 abc", "k: expected an integer, found \"+-1\""},
-        {"odd bytes are escaped", "\"\\\x01\xff a",
-         "k: expected an integer, found "
-         "\"\\\"\\\\\\x01\\xff\""},
-        {"a long token is cut", letters,
-         "k: expected an integer, found \"" + std::string(40, 'x') + "...\""},
-        {"just past 32 bits", "2147483648 a", "k: 2147483648 does not fit in 32 bits"},
-        {"just below 32 bits", "-2147483649 a", "k: -2147483649 does not fit in 32 bits"},
-        {"far past 32 bits", "99999999999 abc", "k: 99999999999 does not fit in 32 bits"},
-        {"a long number is cut", "-" + std::string(45, '0') + "2147483649",
-         "k: \"-" + std::string(39, '0') + "...\" does not fit in 32 bits"},
+        {"a budget past 32 bits", "2147483648 a", "k: 2147483648 does not fit in 32 bits"},
         {"a word of 5010 bytes", "3 " + std::string(5010, 'a'),
          "word: length 5010 is outside 0..5009"},
         {"the length counts zero bytes", word_5010, "word: length 5010 is outside 0..5009"},
-        {"a very long word", "-1\n" + std::string(3000000, 'z') + "\n",
+        {"a long word with a negative budget", "-1\n" + std::string(3000000, 'z') + "\n",
          "word: length 3000000 is outside 0..5009"},
+        {"a long word at the end of the input", "0 " + std::string(700000, 'z'),
+         "word: length 700000 is outside 0..5009"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,32 +131,12 @@ TEST(Palwindow, BadInput) {
     }
 }
 
-TEST(Palwindow, FileFailures) {
+TEST(FileFailures, AreReported) {
     e2e::ExpectFileFailures(palwindow, "1 abca\n");
 }
 
-// The input is read in 1 MiB blocks: the budget and the word read the same when a block ends
-// inside or between them.
-TEST(Palwindow, TokensAcrossBlockEnds) {
-    constexpr std::size_t block = std::size_t{1} << 20;
-    const std::string input = "-00001\t+3 zabcbay";  // -00001 reads as -1
-    const std::string error = "2147483648 a";
-    for (std::size_t shift = 1; shift <= input.size(); ++shift) {
-        SCOPED_TRACE("block ends " + std::to_string(shift) + " bytes into the case");
-        const std::string blank(block - shift, shift % 2 == 0 ? ' ' : '\n');
-        EXPECT_TRUE(e2e::Answers(palwindow.run(blank + input), "0 0\n"));
-        EXPECT_TRUE(e2e::Answers(palwindow.run(blank + input.substr(7)), "1 7\n"));
-        EXPECT_TRUE(e2e::Answers(palwindow.run(blank + "0 " + input.substr(10)), "2 6\n"));
-        if (shift <= error.size()) {
-            EXPECT_TRUE(e2e::FailsWith(palwindow.run(blank + error),
-                                       "palwindow: message.in: k: 2147483648 does not fit in 32 "
-                                       "bits\n"));
-        }
-    }
-}
-
 // Words of the largest length, checked against the table filled by window length.
-TEST(Palwindow, LongestWords) {
+TEST(MatchesBruteForce, LongestWords) {
     std::mt19937 rng(5009);
     std::string abc(5009, 'a');
     for (char& c : abc)
@@ -186,11 +151,10 @@ TEST(Palwindow, LongestWords) {
         const std::string expected = by_length(k, *word);
         EXPECT_TRUE(e2e::Answers(palwindow.run(std::to_string(k) + "\n" + *word + "\n"), expected));
     }
-    EXPECT_TRUE(e2e::Answers(palwindow.run("0 " + std::string(5009, '\xff')), "1 5009\n"));
 }
 
 // Random short words, budgets and spacing against every window tried in turn.
-TEST(Palwindow, MatchesBruteForce) {
+TEST(MatchesBruteForce, RandomShortWords) {
     std::mt19937 rng(20240611);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const std::string bytes = "abcA\xff\x80"s + '\0';

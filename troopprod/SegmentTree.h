@@ -49,31 +49,32 @@ class SegmentTree {
 
     // Product of positions l..r modulo MOD; 1 when l > r.
     int get(int l, int r) const {
-        l += leafCount;
-        r += leafCount;
+        // Entry indices in 64 bits, which index nodes with no widening step.
+        std::int64_t lo = std::int64_t{l} + leafCount;
+        std::int64_t hi = std::int64_t{r} + leafCount;
         // The entries covering the range are gathered first, each one read and
         // kept or not by its position, with no branch on that. Every remainder
         // taken is that of the exact product so far, so they can then be
         // multiplied in any grouping: two at a time onto each of two
         // accumulators (three factors below 2^20 in magnitude stay below 2^60).
         int taken[2 * 32 + 4];
-        int count = 0;
-        while (l < r) {
-            taken[count] = nodes[l];
-            count += l & 1;
-            taken[count] = nodes[r];
-            count += ~r & 1;
-            // An odd l moves past its entry and an even r before its own, then
-            // both go up a level.
-            l = (l + 1) >> 1;
-            r = (r - 1) >> 1;
+        std::int64_t count = 0;
+        while (lo < hi) {
+            taken[count] = nodes[lo];
+            count += lo & 1;
+            taken[count] = nodes[hi];
+            count += ~hi & 1;
+            // An odd lo moves past its entry and an even hi before its own,
+            // then both go up a level.
+            lo = (lo + 1) >> 1;
+            hi = (hi - 1) >> 1;
         }
-        taken[count] = nodes[l];
-        count += l == r;
+        taken[count] = nodes[lo];
+        count += lo == hi;
         for (int i = 0; i < 3; ++i)
             taken[count + i] = 1;
         std::int64_t left = 1, right = 1;
-        for (int i = 0; i < count; i += 4) {
+        for (std::int64_t i = 0; i < count; i += 4) {
             left = reduce(left * (static_cast<std::int64_t>(taken[i]) * taken[i + 1]));
             right = reduce(right * (static_cast<std::int64_t>(taken[i + 2]) * taken[i + 3]));
         }

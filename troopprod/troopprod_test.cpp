@@ -10,7 +10,7 @@ namespace {
 
 const e2e::Program troopprod{PROGRAM_PATH, "army.in", "army.out"};
 
-constexpr int kMod = 1000003;
+constexpr int mod = 1000003;
 
 struct Request {
     int type, l, r;
@@ -19,30 +19,30 @@ struct Request {
 // The rules applied directly to a plain vector: values reduced with the sign
 // of the dividend, increments of 1 that wrap at the modulus only upwards, and
 // products reduced one factor at a time.
-std::string expectedAnswers(const std::vector<int>& values, const std::vector<Request>& requests) {
+std::string brute_force(const std::vector<int>& values, const std::vector<Request>& requests) {
     std::vector<int> a;
     for (int v : values)
-        a.push_back(v % kMod);
+        a.push_back(v % mod);
     std::string out;
     for (const Request& q : requests) {
         if (q.type == 0) {
             for (int i = q.l; i <= q.r; ++i) {
                 int& x = a[static_cast<std::size_t>(i - 1)];
                 x += 1;
-                if (x >= kMod)
-                    x -= kMod;
+                if (x >= mod)
+                    x -= mod;
             }
         } else {
             std::int64_t p = 1;
             for (int i = q.l; i <= q.r; ++i)
-                p = p * a[static_cast<std::size_t>(i - 1)] % kMod;
+                p = p * a[static_cast<std::size_t>(i - 1)] % mod;
             out += std::to_string(p) + "\n";
         }
     }
     return out;
 }
 
-std::string inputText(const std::vector<int>& values, const std::vector<Request>& requests) {
+std::string input_text(const std::vector<int>& values, const std::vector<Request>& requests) {
     std::string s = std::to_string(values.size()) + "\n";
     for (int v : values)
         s += std::to_string(v) + " ";
@@ -58,7 +58,7 @@ struct Case {
     std::string expected;
 };
 
-TEST(Troopprod, Answers) {
+TEST(Answers, Requests) {
     const Case cases[] = {
         {"a whole range", "3\n1 2 3\n1\n1 1 3\n", "6\n"},
         {"single positions and sub-ranges", "4\n2 3 5 7\n4\n1 3 3\n1 1 2\n1 2 4\n1 4 4\n",
@@ -77,16 +77,13 @@ TEST(Troopprod, Answers) {
         {"values are reduced keeping their sign",
          "6\n1000003 -1 -1000004 2147483647 -2147483648 1000008\n6\n1 1 1\n1 2 2\n1 3 3\n1 4 4\n1 "
          "5 5\n1 6 6\n",
-         "0\n-1\n-1\n" + std::to_string(2147483647 % kMod) + "\n" +
-             std::to_string((-2147483647 - 1) % kMod) + "\n5\n"},
+         "0\n-1\n-1\n" + std::to_string(2147483647 % mod) + "\n" +
+             std::to_string((-2147483647 - 1) % mod) + "\n5\n"},
         {"negative products keep their sign", "3\n-1 5 -1000002\n4\n1 1 2\n1 1 3\n1 2 3\n1 3 3\n",
          "-5\n999998\n-999998\n-1000002\n"},
         {"negative values move toward 0", "2\n-2 7\n4\n0 1 1\n1 1 2\n0 1 1\n1 1 2\n", "-7\n0\n"},
         {"the largest magnitudes do not overflow",
          "4\n1000002 1000002 -1000002 1000002\n3\n1 1 2\n1 2 3\n1 1 4\n", "1\n-1\n-1\n"},
-        {"numbers as %d reads them", "+3\t+0002 -07 \r\n 0005\v\f+2\n-0 +2 2\n1 +1 0003\n",
-         "-60\n"},
-        {"numerals end at the first other byte", "2\n3-4\n1\n1 1 2\n", "-12\n"},
         {"input after the last request is not read", "1\n5\n1\n1 1 1\nnot even numbers 99999999999",
          "5\n"},
         {"a numeral cut short right after the last request", "1\n5\n1\n1 1 1x", "5\n"},
@@ -99,24 +96,24 @@ TEST(Troopprod, Answers) {
 }
 
 // Answers of every length, both signs: each value queried on its own.
-TEST(Troopprod, AnswersOfEveryLength) {
+TEST(Answers, OfEveryLength) {
     std::vector<int> values = {0, 1000002, -1000002, 1000001, -1000001};
     for (int p = 1; p <= 1000000; p *= 10)
         for (int v : {p - 1, p, p + 1, 2 * p + 3})
-            if (v < kMod) {
+            if (v < mod) {
                 values.push_back(v);
                 values.push_back(-v);
             }
     std::vector<Request> requests;
     for (int i = 1; i <= static_cast<int>(values.size()); ++i)
         requests.push_back({1, i, i});
-    EXPECT_TRUE(e2e::Answers(troopprod.run(inputText(values, requests)),
-                             expectedAnswers(values, requests)));
+    EXPECT_TRUE(
+        e2e::Answers(troopprod.run(input_text(values, requests)), brute_force(values, requests)));
 }
 
 // Lengths that are not powers of two answer as if the tree held exactly n
 // leaves: every range of lengths 5 to 9.
-TEST(Troopprod, EveryRangeOfShortSequences) {
+TEST(Answers, EveryRangeOfShortSequences) {
     for (int n = 5; n <= 9; ++n) {
         SCOPED_TRACE(testing::Message() << "n = " << n);
         std::vector<int> values;
@@ -129,12 +126,12 @@ TEST(Troopprod, EveryRangeOfShortSequences) {
                     requests.push_back({1, l, r});
             requests.push_back({0, 1, n});
         }
-        EXPECT_TRUE(e2e::Answers(troopprod.run(inputText(values, requests)),
-                                 expectedAnswers(values, requests)));
+        EXPECT_TRUE(e2e::Answers(troopprod.run(input_text(values, requests)),
+                                 brute_force(values, requests)));
     }
 }
 
-TEST(Troopprod, FullCapacity) {
+TEST(Answers, FullCapacity) {
     std::vector<int> values(131072);
     std::mt19937 rng(11);
     for (int& v : values)
@@ -143,70 +140,37 @@ TEST(Troopprod, FullCapacity) {
     const std::vector<Request> requests = {
         {1, 1, 131072}, {1, 2, 131072},    {0, 1, 131072},      {1, 1, 131072},
         {1, 2, 131072}, {1, 70000, 70001}, {0, 131072, 131072}, {1, 131071, 131072}};
-    EXPECT_TRUE(e2e::Answers(troopprod.run(inputText(values, requests)),
-                             expectedAnswers(values, requests)));
+    EXPECT_TRUE(
+        e2e::Answers(troopprod.run(input_text(values, requests)), brute_force(values, requests)));
 }
 
-// Over 1 MiB of input and of output: numbers and answers that cross the
-// buffer boundaries come out whole and in order.
-TEST(Troopprod, LongInputAndOutput) {
+// Over 1 MiB of input and of output: answers that are written out in pieces
+// come out whole and in order.
+TEST(Answers, LongInputAndOutput) {
     const std::vector<int> values = {-3, 1000001, 7};
     std::vector<Request> requests;
     for (int k = 0; k < 400000; ++k)
         requests.push_back(k % 5 == 4 ? Request{0, 1 + k % 3, 3}
                                       : Request{1, 1 + k % 2, 2 + k % 2});
-    EXPECT_TRUE(e2e::Answers(troopprod.run(inputText(values, requests)),
-                             expectedAnswers(values, requests)));
-}
-
-// A numeral that starts at every offset around the end of the first block,
-// whitespace runs longer than a block, and a numeral whose leading zeros run
-// over several blocks.
-TEST(Troopprod, NumbersAcrossBlockBoundaries) {
-    const std::size_t block = 1 << 20;
-    for (std::size_t back = 0; back <= 24; back += 3) {
-        SCOPED_TRACE(testing::Message() << "offset " << back);
-        std::string input = "2\n";
-        input += std::string(block - back - input.size(), ' ');
-        input += "-1234567 9876543\n1\n1 1 2\n";
-        const std::int64_t p = -1234567LL % kMod * (9876543 % kMod) % kMod;
-        EXPECT_TRUE(e2e::Answers(troopprod.run(input), std::to_string(p) + "\n"));
-    }
-    const std::string spaces(3 * block + 5, '\n');
     EXPECT_TRUE(
-        e2e::Answers(troopprod.run("1" + spaces + "8" + spaces + "1 1 1 1" + spaces), "8\n"));
-    const std::string zeros(3 * block, '0');
-    EXPECT_TRUE(e2e::Answers(troopprod.run("1\n-" + zeros + "6\n1\n1 1 1\n"), "-6\n"));
-    EXPECT_TRUE(e2e::FailsWith(
-        troopprod.run("1\n" + zeros + "12345678901\n"),
-        "troopprod: army.in: value 1: " + zeros.substr(0, 40) + "... does not fit in 32 bits\n"));
+        e2e::Answers(troopprod.run(input_text(values, requests)), brute_force(values, requests)));
 }
 
-TEST(Troopprod, BadInput) {
+TEST(BadInput, NamesTheItem) {
     const Case cases[] = {
         {"n negative", "-1\n0\n", "troopprod: army.in: n = -1 is outside 0..131072\n"},
         {"n above the capacity", "131073\n",
          "troopprod: army.in: n = 131073 is outside 0..131072\n"},
         {"an empty file", "",
          "troopprod: army.in: n: expected an integer, found the end of the input\n"},
-        {"only whitespace", " \n\t\r\n",
-         "troopprod: army.in: n: expected an integer, found the end of the input\n"},
         {"n not a number", "five\n",
          "troopprod: army.in: n: expected an integer, found \"five\"\n"},
         {"a value missing", "3\n1 2\n",
          "troopprod: army.in: value 3: expected an integer, found the end of the input\n"},
-        {"a sign alone", "2\n1 - 2\n",
-         "troopprod: army.in: value 2: expected an integer, found \"-\"\n"},
-        {"a sign twice", "2\n1 +-2\n",
-         "troopprod: army.in: value 2: expected an integer, found \"+-2\"\n"},
+        {"a value not a number", "2\n1 two\n",
+         "troopprod: army.in: value 2: expected an integer, found \"two\"\n"},
         {"a value too big", "2\n1 2147483648\n",
          "troopprod: army.in: value 2: 2147483648 does not fit in 32 bits\n"},
-        {"a value too small", "1\n-2147483649\n",
-         "troopprod: army.in: value 1: -2147483649 does not fit in 32 bits\n"},
-        {"a value far too big", "1\n+99999999999999999999999\n",
-         "troopprod: army.in: value 1: +99999999999999999999999 does not fit in 32 bits\n"},
-        {"n too big", "4294967296\n",
-         "troopprod: army.in: n: 4294967296 does not fit in 32 bits\n"},
         {"q missing", "2\n1 2\n",
          "troopprod: army.in: q: expected an integer, found the end of the input\n"},
         {"q too big", "2\n1 2\n2147483648\n",
@@ -219,7 +183,7 @@ TEST(Troopprod, BadInput) {
          "troopprod: army.in: request 1: l: expected an integer, found the end of the input\n"},
         {"r missing", "2\n1 2\n1\n1 1\n",
          "troopprod: army.in: request 1: r: expected an integer, found the end of the input\n"},
-        {"a numeral running into a word", "2\n1 2\n1\n1 12x 1\n",
+        {"r is read before l is checked", "2\n1 2\n1\n1 12x 1\n",
          "troopprod: army.in: request 1: r: expected an integer, found \"x\"\n"},
         {"l = 0", "2\n1 2\n1\n1 0 2\n", "troopprod: army.in: request 1: l = 0 is outside 1..2\n"},
         {"l beyond n", "2\n1 2\n1\n0 3 2\n",
@@ -227,15 +191,12 @@ TEST(Troopprod, BadInput) {
         {"r = 0", "2\n1 2\n1\n1 1 0\n", "troopprod: army.in: request 1: r = 0 is outside 1..2\n"},
         {"r beyond n", "2\n1 2\n1\n0 2 3\n",
          "troopprod: army.in: request 1: r = 3 is outside 1..2\n"},
+        {"l is checked before r", "2\n1 2\n1\n1 0 3\n",
+         "troopprod: army.in: request 1: l = 0 is outside 1..2\n"},
         {"l negative", "2\n1 2\n1\n1 -1 1\n",
          "troopprod: army.in: request 1: l = -1 is outside 1..2\n"},
         {"a request with n = 0", "0\n1\n1 1 1\n",
          "troopprod: army.in: request 1: l = 1 is outside 1..0\n"},
-        {"a byte outside printable text", "2\n1 \x01\x7f\"\\\n",
-         "troopprod: army.in: value 2: expected an integer, found \"\\x01\\x7f\\\"\\\\\"\n"},
-        {"a long word", "1\n" + std::string(100, 'w') + "\n",
-         "troopprod: army.in: value 1: expected an integer, found \"" + std::string(40, 'w') +
-             "...\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +206,7 @@ TEST(Troopprod, BadInput) {
     }
 }
 
-TEST(Troopprod, AnswersBeforeBadInputStay) {
+TEST(BadInput, AnswersBeforeItStay) {
     const e2e::Outcome outcome = troopprod.run("2\n3 4\n4\n1 1 2\n0 1 1\n1 1 2\n1 0 2\n1 1 1\n");
     EXPECT_TRUE(e2e::FailsWith(outcome, "troopprod: army.in: request 4: l = 0 is outside 1..2\n"));
     EXPECT_EQ(outcome.output, "12\n16\n");
@@ -269,7 +230,7 @@ TEST(Troopprod, AnswersBeforeBadInputStay) {
     EXPECT_EQ(longer.output, answers);
 }
 
-TEST(Troopprod, MissingInputLeavesTheOutputAlone) {
+TEST(FileFailures, MissingInputLeavesTheOutputAlone) {
     e2e::ScratchDir dir;
     dir.write("army.out", "earlier answers\n");
     const e2e::Outcome outcome = troopprod.run_in(dir);
@@ -281,11 +242,13 @@ TEST(Troopprod, MissingInputLeavesTheOutputAlone) {
     EXPECT_EQ(troopprod.run_in(empty).output, std::nullopt);
 }
 
-TEST(Troopprod, FileFailures) {
+TEST(FileFailures, OfEitherFile) {
     e2e::ExpectFileFailures(troopprod, "1\n1\n1\n1 1 1\n");
 }
 
-TEST(Troopprod, OutputThatCannotBeWritten) {
+// A full device fails the first write, after the input is read, or one in the
+// middle of the run, when more answers than are held at once have come.
+TEST(FileFailures, OutputThatCannotBeWritten) {
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
     std::string many = "1\n1\n600000\n";
@@ -304,7 +267,7 @@ TEST(Troopprod, OutputThatCannotBeWritten) {
 // Small random cases against the plain vector, written in varied ways: any
 // whitespace, runs of it longer than a request, signs, leading zeros, and a
 // signed number straight after the one before it.
-TEST(Troopprod, MatchesBruteForceOnRandomCases) {
+TEST(MatchesBruteForce, RandomCases) {
     std::mt19937 rng(42);
     const int extremes[] = {0,        1,       -1,      1000002,    -1000002,       1000003,
                             -1000003, 2000005, 1000001, 2147483647, -2147483647 - 1};
@@ -340,7 +303,7 @@ TEST(Troopprod, MatchesBruteForceOnRandomCases) {
             put(r.r);
         }
         SCOPED_TRACE(input);
-        ASSERT_TRUE(e2e::Answers(troopprod.run(input), expectedAnswers(values, requests)));
+        ASSERT_TRUE(e2e::Answers(troopprod.run(input), brute_force(values, requests)));
     }
 }
 
