@@ -1,5 +1,6 @@
 # Runs PROGRAM on the example in EXAMPLE, in a scratch copy at SCRATCH, prints
-# the input and the output, and fails unless the output matches EXAMPLE/OUTPUT
+# the input and the output, and fails unless the program exits 0 with nothing
+# on standard error or standard output and the output matches EXAMPLE/OUTPUT
 # byte for byte.
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
@@ -10,6 +11,7 @@ execute_process(
     COMMAND ${PROGRAM}
     WORKING_DIRECTORY ${SCRATCH}
     INPUT_FILE /dev/null
+    OUTPUT_VARIABLE printed
     ERROR_VARIABLE errors
     RESULT_VARIABLE status)
 
@@ -17,6 +19,9 @@ file(READ ${SCRATCH}/${INPUT} input_text)
 message("---- ${program_name} reads ${INPUT}:\n${input_text}")
 if(NOT status EQUAL 0 OR NOT errors STREQUAL "")
     message(FATAL_ERROR "${program_name} exited with ${status}: ${errors}")
+endif()
+if(NOT printed STREQUAL "")
+    message(FATAL_ERROR "${program_name} printed on standard output:\n${printed}")
 endif()
 file(READ ${SCRATCH}/${OUTPUT} output_text)
 message("---- and writes ${OUTPUT}:\n${output_text}")

@@ -1,0 +1,202 @@
+#include "runner.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace runner {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+// The child's environment: ours, with sanitizer reports that end in exit
+// status 66. Made once; the child only reads it.
+const std::vector<char*>& child_environment() {
+    struct Environment {
+        std::vector<std::string> owned;
+        std::vector<char*> env;
+
+        Environment() {
+            bool asan = false, ubsan = false;
+            for (char** e = environ; *e; ++e) {
+                const std::string entry = *e;
+                asan = asan || entry.rfind("ASAN_OPTIONS=", 0) == 0;
+                ubsan = ubsan || entry.rfind("UBSAN_OPTIONS=", 0) == 0;
+                owned.push_back(entry);
+            }
+            if (!asan)
+                owned.push_back("ASAN_OPTIONS=exitcode=66");
+            if (!ubsan)
+                owned.push_back("UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=66");
+            for (auto& entry : owned)
+                env.push_back(entry.data());
+            env.push_back(nullptr);
+        }
+    };
+    static const Environment environment;
+    return environment.env;
+}
+
+}  // namespace
+
+ScratchDir::ScratchDir(const std::string& prefix) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + prefix + "-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+        fail("mkdtemp " + pattern);
+    path_ = pattern;
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void ScratchDir::write(const std::string& name, std::string_view bytes) const {
+    spill(path_ / name, bytes);
+}
+
+std::optional<std::string> ScratchDir::read(const std::string& name) const {
+    const fs::path file = path_ / name;
+    if (!fs::is_regular_file(file))
+        return std::nullopt;
+    return slurp(file);
+}
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spill(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        fail("write " + file.string());
+}
+
+Result run_in(const std::string& program, const fs::path& dir, const std::string& output_name,
+              const Limits& limits) {
+    // Standard output and error go beside the directory, not into it.
+    const std::string out_file = dir.string() + ".stdout";
+    const std::string err_file = dir.string() + ".stderr";
+    // The child changes directory before exec: a relative path is taken from here.
+    const std::string exe = fs::absolute(program).string();
+    const char* argv[] = {exe.c_str(), nullptr};
+    char* const* envp = child_environment().data();
+    const rlim_t size = static_cast<rlim_t>(limits.file_size);
+    const struct rlimit file_size = {size, size};
+    const struct rlimit no_core = {0, 0};
+
+    // Between fork and exec the child makes only async-signal-safe calls:
+    // the caller may have other threads.
+    const pid_t pid = fork();
+    if (pid < 0)
+        fail("fork");
+    if (pid == 0) {
+        // Out of the caller's process group: an interrupt at the terminal
+        // reaches the caller, which lets the run finish, never the program.
+        setpgid(0, 0);
+        const int in = open("/dev/null", O_RDONLY);
+        const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+            dup2(err, 2) < 0 || chdir(dir.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &file_size) ||
+            setrlimit(RLIMIT_CORE, &no_core))
+            _exit(125);
+        execve(exe.c_str(), const_cast<char* const*>(argv), envp);
+        _exit(127);
+    }
+    setpgid(pid, pid);  // also here, so that the group exists before any kill
+
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(limits.seconds);
+    Result result;
+    int wstatus = 0;
+    auto nap = std::chrono::microseconds(50);
+    for (;;) {
+        const pid_t done = waitpid(pid, &wstatus, WNOHANG);
+        if (done == pid)
+            break;
+        if (done < 0 && errno != EINTR)
+            fail("waitpid");
+        if (Clock::now() > deadline) {
+            // The program is not reaped yet, so its group id is still its own.
+            kill(-pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            result.timed_out = true;
+            break;
+        }
+        std::this_thread::sleep_for(nap);
+        nap = std::min(nap * 2, std::chrono::microseconds(2000));
+    }
+    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    result.stdout_text = slurp(out_file);
+    result.error = slurp(err_file);
+    std::error_code ignored;
+    fs::remove(out_file, ignored);
+    fs::remove(err_file, ignored);
+    const fs::path output = dir / output_name;
+    if (fs::is_regular_file(output))
+        result.output = slurp(output);
+    return result;
+}
+
+std::string escaped(std::string_view bytes, std::size_t limit) {
+    std::ostringstream os;
+    os << '"';
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (shown >= limit) {
+            os << "\"... (" << bytes.size() << " bytes in all)";
+            return os.str();
+        }
+        std::size_t run = 1;
+        while (i + run < bytes.size() && bytes[i + run] == bytes[i])
+            ++run;
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        std::string one;
+        if (c == '\n') {
+            one = "\\n";
+        } else if (c == '"' || c == '\\') {
+            one = std::string("\\") + static_cast<char>(c);
+        } else if (c < 32 || c >= 127) {
+            static const char digits[] = "0123456789abcdef";
+            one = std::string("\\x") + digits[c >> 4] + digits[c & 15];
+        } else {
+            one = std::string(1, static_cast<char>(c));
+        }
+        if (run >= 16) {
+            os << "\" " << run << " x \"" << one << "\" \"";
+            i += run - 1;
+            shown += 12;
+        } else {
+            os << one;
+            ++shown;
+        }
+    }
+    os << '"';
+    return os.str();
+}
+
+}  // namespace runner

@@ -1,0 +1,65 @@
+// Process runner: starts a built program the way a user would, in a folder of
+// its own with no arguments and standard input from /dev/null, under a time
+// limit and resource limits, and hands back everything it left behind. Plain
+// C++17 and POSIX; the test harness and the fuzz driver both run programs
+// through it.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace runner {
+
+// What one run left: exit status (128 + signal number when killed by a
+// signal), whether the time limit killed it, its standard output and standard
+// error, and the output file's bytes (nullopt when there is no such file).
+struct Result {
+    int status = 0;
+    bool timed_out = false;
+    std::string stdout_text;
+    std::string error;
+    std::optional<std::string> output;
+};
+
+struct Limits {
+    double seconds = 120;                     // then the process group is killed
+    unsigned long long file_size = 64 << 20;  // larger writes end in SIGXFSZ
+};
+
+// A fresh directory under TMPDIR, removed with everything in it on destruction.
+class ScratchDir {
+  public:
+    explicit ScratchDir(const std::string& prefix = "run");
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, std::string_view bytes) const;
+    std::optional<std::string> read(const std::string& name) const;
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Runs `program` with `dir` as its working directory, in a process group of
+// its own, with no core dumps. Unless set already, ASAN_OPTIONS and
+// UBSAN_OPTIONS make a sanitizer report end in exit status 66, which cannot
+// pass for a program's own exit status 1. Safe to call from several threads.
+// Throws std::runtime_error when the run cannot be set up.
+Result run_in(const std::string& program, const std::filesystem::path& dir,
+              const std::string& output_name, const Limits& limits = {});
+
+// The bytes of a file ("" when it cannot be read), and the writing of one.
+std::string slurp(const std::filesystem::path& file);
+void spill(const std::filesystem::path& file, std::string_view bytes);
+
+// `bytes` as a quoted C-like string: \n, \" and \\, \xNN for bytes outside
+// printable ASCII, a run of 16 or more equal bytes as a count, and past
+// `limit` shown characters only the total size.
+std::string escaped(std::string_view bytes, std::size_t limit = 2000);
+
+}  // namespace runner
