@@ -6,40 +6,31 @@
 //
 //   fuzz --program NAME --count N [--seed S]     bounded, deterministic run
 //   fuzz --all --seconds S [--jobs J]            long run, every program
-//   fuzz --program NAME --replay FILE...         judge saved inputs
+//   fuzz --program NAME --replay PATH...         judge saved inputs (files, folders)
+//   fuzz --program NAME --corpus DIR --quiet     judge a corpus, if there is one
+//   fuzz --all --write-seeds DIR                 the hand-made seeds, as files
 //
 // Input i of a program is a pure function of (seed, program, i), so a run with
 // the same seed and count tries the same inputs whatever --jobs is.
-#include <fcntl.h>
 #include <signal.h>
-#include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "models.h"
-
-extern char** environ;
+#include "runner.h"
 
 namespace fuzz {
 namespace {
@@ -58,7 +49,10 @@ struct Options {
     std::string examples_dir = FUZZ_EXAMPLES_DIR;
     std::string regressions_dir = FUZZ_REGRESSIONS_DIR;
     std::string save_dir = FUZZ_SAVE_DIR;
-    std::vector<std::string> replay;
+    std::vector<std::string> replay;  // files and folders
+    std::vector<std::string> corpus;  // folders, absent ones taken as empty
+    bool quiet = false;               // replay reports failures only
+    std::string seeds_dir;
     bool minimize = true;
 };
 
@@ -71,176 +65,20 @@ extern "C" void on_interrupt(int) {
     interrupted = true;
 }
 
-struct Outcome {
-    int status = 0;  // exit status, or 128 + signal
-    bool timed_out = false;
-    std::string error;
-    std::string stdout_text;
-    std::optional<std::string> output;
-};
+using runner::escaped;
+using runner::slurp;
+using runner::spill;
+using Outcome = runner::Result;
 
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void spill(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
-
-// The environment of the child: ours, with sanitizer reports that cannot pass
-// for the programs' own exit status 1.
-struct Environment {
-    std::vector<std::string> owned;
-    std::vector<char*> env;
-
-    Environment() {
-        bool asan = false, ubsan = false;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry = *e;
-            asan = asan || entry.rfind("ASAN_OPTIONS=", 0) == 0;
-            ubsan = ubsan || entry.rfind("UBSAN_OPTIONS=", 0) == 0;
-            owned.push_back(entry);
-        }
-        if (!asan)
-            owned.push_back("ASAN_OPTIONS=exitcode=66");
-        if (!ubsan)
-            owned.push_back("UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=66");
-        for (auto& entry : owned)
-            env.push_back(entry.data());
-        env.push_back(nullptr);
-    }
-};
-
-// Made once, before any worker starts.
-const std::vector<char*>& child_environment() {
-    static const Environment environment;
-    return environment.env;
-}
-
-class TempDir {
-  public:
-    TempDir() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fuzz-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp: " + std::string(std::strerror(errno)));
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-// Runs `program` in `dir` with no arguments, standard input from /dev/null,
-// standard output and error into files beside `dir`.
+// Runs `program` in `dir`: a time limit, writes stop at 64 MiB.
 Outcome run_in(const std::string& program, const fs::path& dir, const std::string& output_name,
                double timeout) {
-    const std::string out_file = dir.string() + ".stdout";
-    const std::string err_file = dir.string() + ".stderr";
-    const char* argv[] = {program.c_str(), nullptr};
-    char* const* envp = child_environment().data();
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
-    if (pid == 0) {
-        const int in = open("/dev/null", O_RDONLY);
-        const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
-            dup2(err, 2) < 0 || chdir(dir.c_str()) != 0)
-            _exit(125);
-        // Out of the terminal's process group: an interrupt stops the driver,
-        // which lets the run under way finish, never the program itself.
-        setpgid(0, 0);
-        // A runaway writer stops at 64 MiB with SIGXFSZ instead of filling the disk.
-        struct rlimit size = {64 << 20, 64 << 20};
-        setrlimit(RLIMIT_FSIZE, &size);
-        struct rlimit core = {0, 0};
-        setrlimit(RLIMIT_CORE, &core);
-        execve(program.c_str(), const_cast<char* const*>(argv), envp);
-        _exit(127);
-    }
-    const auto deadline = Clock::now() + std::chrono::duration<double>(timeout);
-    Outcome outcome;
-    int wstatus = 0;
-    auto nap = std::chrono::microseconds(50);
-    for (;;) {
-        const pid_t done = waitpid(pid, &wstatus, WNOHANG);
-        if (done == pid)
-            break;
-        if (done < 0 && errno != EINTR)
-            throw std::runtime_error("waitpid: " + std::string(std::strerror(errno)));
-        if (Clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &wstatus, 0);
-            outcome.timed_out = true;
-            break;
-        }
-        std::this_thread::sleep_for(nap);
-        nap = std::min(nap * 2, std::chrono::microseconds(2000));
-    }
-    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    outcome.error = slurp(err_file);
-    outcome.stdout_text = slurp(out_file);
-    std::error_code ignored;
-    fs::remove(out_file, ignored);
-    fs::remove(err_file, ignored);
-    const fs::path output = dir / output_name;
-    if (fs::is_regular_file(output))
-        outcome.output = slurp(output);
-    return outcome;
+    runner::Limits limits;
+    limits.seconds = timeout;
+    return runner::run_in(program, dir, output_name, limits);
 }
 
 // ---- judging one run -------------------------------------------------------------
-
-std::string escaped(const std::string& bytes, std::size_t limit = 400) {
-    std::ostringstream os;
-    os << '"';
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (shown >= limit) {
-            os << "\"... (" << bytes.size() << " bytes in all)";
-            return os.str();
-        }
-        // A long run of one byte is shown as a count.
-        std::size_t run = 1;
-        while (i + run < bytes.size() && bytes[i + run] == bytes[i])
-            ++run;
-        const unsigned char c = static_cast<unsigned char>(bytes[i]);
-        std::string one;
-        if (c == '\n') {
-            one = "\\n";
-        } else if (c == '"' || c == '\\') {
-            one = std::string("\\") + static_cast<char>(c);
-        } else if (c < 32 || c >= 127) {
-            static const char digits[] = "0123456789abcdef";
-            one = std::string("\\x") + digits[c >> 4] + digits[c & 15];
-        } else {
-            one = std::string(1, static_cast<char>(c));
-        }
-        if (run >= 16) {
-            os << "\" " << run << " x " << '"' << one << "\" \"";
-            i += run - 1;
-            shown += 12;
-        } else {
-            os << one;
-            ++shown;
-        }
-    }
-    os << '"';
-    return os.str();
-}
 
 std::string describe(const Outcome& o) {
     std::ostringstream os;
@@ -265,8 +103,11 @@ struct Finding {
     std::string detail;
 };
 
+// One line of printable ASCII, ended by its line break.
 bool one_line(const std::string& text) {
-    return !text.empty() && text.find('\n') == text.size() - 1;
+    if (text.empty() || text.back() != '\n')
+        return false;
+    return std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= ' ' && c <= '~'; });
 }
 
 Finding judge(const Model& m, const Verdict& v, const Outcome& o) {
@@ -291,6 +132,8 @@ Finding judge(const Model& m, const Verdict& v, const Outcome& o) {
             return {"no-output", "exit 0 without an output file"};
         if (!m.form(*o.output))
             return {"form", "the output is not of the form the program writes"};
+        if (v.costly)
+            return {};  // too costly for the reference to check
         if (v.kind == Verdict::Error && !v.error_ok)
             return {"accepted-bad-input",
                     "answered an input the reference rejects (" + v.why + ")"};
@@ -303,14 +146,16 @@ Finding judge(const Model& m, const Verdict& v, const Outcome& o) {
         const std::string prefix = m.name + ": " + m.input + ": ";
         if (!one_line(o.error) || o.error.compare(0, prefix.size(), prefix) != 0 ||
             o.error.size() == prefix.size() + 1)
-            return {"message", "exit 1 without one line \"" + prefix + "...\" on standard error"};
-        if (v.kind == Verdict::Answer && !v.error_ok)
+            return {"message", "exit 1 without one line \"" + prefix +
+                                   "...\" of printable ASCII on standard error"};
+        // Where the reference gave up (v.costly), only what holds for any error.
+        if (!v.costly && v.kind == Verdict::Answer && !v.error_ok)
             return {"rejected-good-input", "the reference answers " + escaped(v.output, 200)};
         const std::string written = o.output.value_or("");
         if (m.answers_as_it_reads) {
             if (!m.form(written))
                 return {"false-output", "the output file is not of the program's form"};
-            if (written != v.output) {
+            if (!v.costly && written != v.output) {
                 const bool prefix_of = v.output.compare(0, written.size(), written) == 0;
                 return {prefix_of ? "lost-answers" : "false-output",
                         "the answers before the bad item are " + escaped(v.output, 200)};
@@ -671,7 +516,7 @@ class Campaign {
     Stats& stats() { return stats_; }
 
     Outcome run(const std::string& input) const {
-        TempDir dir;
+        runner::ScratchDir dir("fuzz");
         spill(dir.path() / m_.input, input);
         return run_in(program_, dir.path(), m_.output, opt_.timeout);
     }
@@ -685,33 +530,33 @@ class Campaign {
             return false;
         }
         {
-            TempDir dir;
+            runner::ScratchDir dir("fuzz");
             const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout);
             const std::string want =
                 m_.name + ": " + m_.input + ": cannot open: No such file or directory\n";
             if (o.status != 1 || o.error != want || o.output || !o.stdout_text.empty()) {
-                report_plain("no input file: expected exit 1, " + escaped(want) +
+                report_plain("no input file: expected exit 1, " + escaped(want, 400) +
                              " and no output file; got " + describe(o));
                 ok = false;
             }
         }
         {
-            TempDir dir;
+            runner::ScratchDir dir("fuzz");
             spill(dir.path() / m_.input, m_.seeds.front());
             fs::create_directory(dir.path() / m_.output);
             const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout);
             const std::string want =
                 m_.name + ": " + m_.output + ": cannot create: Is a directory\n";
             if (o.status != 1 || o.error != want || !o.stdout_text.empty()) {
-                report_plain("output name is a directory: expected exit 1 and " + escaped(want) +
-                             "; got " + describe(o));
+                report_plain("output name is a directory: expected exit 1 and " +
+                             escaped(want, 400) + "; got " + describe(o));
                 ok = false;
             }
         }
         {
             // Reading a directory fails at the first read: an error, never an
             // answer made from an empty input.
-            TempDir dir;
+            runner::ScratchDir dir("fuzz");
             fs::create_directory(dir.path() / m_.input);
             const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout);
             const std::string prefix = m_.name + ": " + m_.input + ": ";
@@ -719,7 +564,7 @@ class Campaign {
                 o.error.compare(0, prefix.size(), prefix) != 0 || !o.output.value_or("").empty() ||
                 !o.stdout_text.empty()) {
                 report_plain("input name is a directory: expected exit 1 and one line " +
-                             escaped(prefix) + "...; got " + describe(o));
+                             escaped(prefix, 400) + "...; got " + describe(o));
                 ok = false;
             }
         }
@@ -766,14 +611,14 @@ class Campaign {
         const std::string base = save(input, label);
         std::ostringstream os;
         os << "FAIL " << m_.name << " (" << label << "): " << f.kind << ": " << f.detail << "\n"
-           << "  input  " << escaped(input) << "\n"
+           << "  input  " << escaped(input, 400) << "\n"
            << "  got    " << describe(o) << "\n"
            << "  saved  " << base << ".in\n";
         if (opt_.minimize && input.size() > 1) {
             const std::string small = shrink(input, f.kind);
             if (small.size() < input.size()) {
                 spill(base + ".min.in", small);
-                os << "  shrunk " << escaped(small) << " -> " << describe(run(small)) << "\n"
+                os << "  shrunk " << escaped(small, 400) << " -> " << describe(run(small)) << "\n"
                    << "  saved  " << base << ".min.in\n";
             }
         }
@@ -903,11 +748,18 @@ std::string summary(Campaign& c, double seconds) {
     return os.str();
 }
 
+bool replaying(const Options& opt) {
+    return !opt.replay.empty() || !opt.corpus.empty();
+}
+
 [[noreturn]] void usage(const std::string& why) {
-    std::cerr << "fuzz: " << why << "\n"
-              << "usage: fuzz (--all | --program NAME...) [--count N] [--seconds S] [--seed S]\n"
-              << "            [--jobs J] [--timeout S] [--bin DIR] [--examples DIR]\n"
-              << "            [--save DIR] [--no-minimize] [--replay FILE...]\n";
+    std::cerr
+        << "fuzz: " << why << "\n"
+        << "usage: fuzz (--all | --program NAME...) [--count N] [--seconds S] [--seed S]\n"
+        << "            [--jobs J] [--timeout S] [--bin DIR] [--examples DIR]\n"
+        << "            [--save DIR] [--no-minimize]\n"
+        << "       fuzz --program NAME (--replay PATH... | --corpus DIR) [--quiet] [--jobs J]\n"
+        << "       fuzz (--all | --program NAME...) --write-seeds DIR\n";
     std::exit(2);
 }
 
@@ -948,6 +800,12 @@ Options parse(int argc, char** argv) {
         } else if (a == "--replay") {
             while (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
                 opt.replay.push_back(argv[++i]);
+        } else if (a == "--corpus") {
+            opt.corpus.push_back(value());
+        } else if (a == "--quiet") {
+            opt.quiet = true;
+        } else if (a == "--write-seeds") {
+            opt.seeds_dir = value();
         } else {
             usage("unknown argument " + a);
         }
@@ -957,24 +815,90 @@ Options parse(int argc, char** argv) {
     for (const auto& p : opt.programs)
         if (!find_model(p))
             usage("no program " + p);
-    if (opt.replay.empty() && opt.count < 0 && opt.seconds <= 0)
+    if (replaying(opt) && opt.programs.size() != 1)
+        usage("replay judges the inputs of one program");
+    if (!replaying(opt) && opt.seeds_dir.empty() && opt.count < 0 && opt.seconds <= 0)
         usage("give --count or --seconds");
     return opt;
 }
 
+// Every file named, and every file in a folder named, in name order.
+std::vector<fs::path> replay_files(const Options& opt) {
+    std::vector<fs::path> files;
+    auto add_folder = [&](const fs::path& dir) {
+        std::vector<fs::path> inside;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.is_regular_file())
+                inside.push_back(e.path());
+        std::sort(inside.begin(), inside.end());
+        files.insert(files.end(), inside.begin(), inside.end());
+    };
+    for (const auto& p : opt.replay) {
+        if (fs::is_directory(p))
+            add_folder(p);
+        else if (fs::is_regular_file(p))
+            files.push_back(p);
+        else
+            throw std::runtime_error("no input file " + p);
+    }
+    for (const auto& dir : opt.corpus)
+        if (fs::is_directory(dir))
+            add_folder(dir);
+    return files;
+}
+
 int replay(const Options& opt) {
     const Model& m = *find_model(opt.programs.front());
-    Campaign c(m, opt);
-    int bad = 0;
-    for (const auto& file : opt.replay) {
-        const std::string input = slurp(file);
-        const Outcome o = c.run(input);
-        const Finding f = judge(m, m.reference(input), o);
-        std::cout << file << ": " << (f.kind.empty() ? "ok" : "FAIL " + f.kind + ": " + f.detail)
-                  << "\n  " << describe(o) << "\n";
-        bad += !f.kind.empty();
+    const Campaign c(m, opt);
+    const std::vector<fs::path> files = replay_files(opt);
+    std::vector<std::string> reports(files.size());
+    std::atomic<std::size_t> next{0}, bad{0}, unchecked{0};
+    auto work = [&] {
+        for (std::size_t i; !interrupted && (i = next++) < files.size();) {
+            const std::string input = slurp(files[i]);
+            const Verdict v = m.reference(input);
+            const Outcome o = c.run(input);
+            const Finding f = judge(m, v, o);
+            unchecked += v.costly;
+            const std::string name = files[i].string();
+            if (!f.kind.empty()) {
+                ++bad;
+                reports[i] = name + ": FAIL " + f.kind + ": " + f.detail + "\n  input  " +
+                             escaped(input, 400) + "\n  got    " + describe(o) + "\n";
+            } else if (!opt.quiet) {
+                reports[i] = name + ": ok" + (v.costly ? " (too costly to check the answer)" : "") +
+                             "\n  " + describe(o) + "\n";
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < std::min<std::size_t>(opt.jobs, files.size()); ++w)
+        pool.emplace_back(work);
+    for (auto& t : pool)
+        t.join();
+    for (const auto& r : reports)
+        std::cout << r;
+    std::cout << m.name << ": " << files.size() << " inputs judged, " << bad << " failed";
+    if (unchecked > 0)
+        std::cout << " (" << unchecked << " too costly for the reference: run, answer not checked)";
+    std::cout << "\n";
+    if (interrupted) {
+        std::cout << "interrupted\n";
+        return 130;
     }
     return bad ? 1 : 0;
+}
+
+// Writes each program's hand-made seeds as DIR/NAME/model-N.in.
+int write_seeds(const Options& opt) {
+    for (const auto& p : opt.programs) {
+        const Model& m = *find_model(p);
+        const fs::path dir = fs::path(opt.seeds_dir) / m.name;
+        fs::create_directories(dir);
+        for (std::size_t i = 0; i < m.seeds.size(); ++i)
+            spill(dir / ("model-" + std::to_string(i + 1) + ".in"), m.seeds[i]);
+    }
+    return 0;
 }
 
 int run_all(const Options& opt) {
@@ -1022,10 +946,11 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
     signal(SIGINT, fuzz::on_interrupt);
     signal(SIGTERM, fuzz::on_interrupt);
-    fuzz::child_environment();
     try {
         const fuzz::Options opt = fuzz::parse(argc, argv);
-        return opt.replay.empty() ? fuzz::run_all(opt) : fuzz::replay(opt);
+        if (!opt.seeds_dir.empty())
+            return fuzz::write_seeds(opt);
+        return fuzz::replaying(opt) ? fuzz::replay(opt) : fuzz::run_all(opt);
     } catch (const std::exception& e) {
         std::cerr << "fuzz: " << e.what() << "\n";
         return 2;
