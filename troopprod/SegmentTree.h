@@ -58,21 +58,22 @@ class SegmentTree {
         // multiplied in any grouping: two at a time onto each of two
         // accumulators (three factors below 2^20 in magnitude stay below 2^60).
         int taken[2 * 32 + 4];
-        std::int64_t count = 0;
+        int* next = taken;  // where the next entry goes
         while (lo < hi) {
-            taken[count] = nodes[lo];
-            count += lo & 1;
-            taken[count] = nodes[hi];
-            count += ~hi & 1;
+            *next = nodes[lo];
+            next += lo & 1;
+            *next = nodes[hi];
+            next += ~hi & 1;
             // An odd lo moves past its entry and an even hi before its own,
             // then both go up a level.
             lo = (lo + 1) >> 1;
             hi = (hi - 1) >> 1;
         }
-        taken[count] = nodes[lo];
-        count += lo == hi;
+        *next = nodes[lo];
+        next += lo == hi;
         for (int i = 0; i < 3; ++i)
-            taken[count + i] = 1;
+            next[i] = 1;
+        const std::int64_t count = next - taken;
         std::int64_t left = 1, right = 1;
         for (std::int64_t i = 0; i < count; i += 4) {
             left = reduce(left * (static_cast<std::int64_t>(taken[i]) * taken[i + 1]));
