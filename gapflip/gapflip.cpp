@@ -318,6 +318,9 @@ std::uint64_t digits_value(const char* end, std::size_t count) {
 // are parsed here, anything else by read_int().
 std::int32_t read_value(Reader& in, std::int64_t index) {
     const char* p = in.look();
+    // The one separator of the usual case first, then any more (gapflip-rising: 1.08x).
+    if (is_space(*p) && p != in.end())
+        ++p;
     while (p != in.end() && is_space(*p))
         ++p;
     const bool negative = *p == '-';
