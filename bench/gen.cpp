@@ -6,6 +6,15 @@
 // source; std distributions differ between libraries).
 //
 // Usage: bench_gen DIR [WORKLOAD...]   (no names: all of them)
+//
+// With --scaling it writes the cost curves instead: for each program and each
+// variable its cost grows with, the same kind of input at doubling sizes of
+// that variable, preceded by a base input with the variable at its least (its
+// time, start-up and the parts that do not grow, is subtracted from the
+// others). The manifest then has one line per input: name, program,
+// variable, size, input file, output file; the base comes first in each curve.
+//
+// Usage: bench_gen --scaling DIR [PROGRAM...]
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -135,10 +144,9 @@ void troopRandomRange(Out& out, Rng& rng, int type) {
     troopRequest(out, type, l, r);
 }
 
-void troopQueries(Out& out) {
+void troopQueries(Out& out, int q) {
     Rng rng(101);
     troopValues(out, rng);
-    constexpr int q = 1000000;
     out.num(q);
     out.ch('\n');
     for (int i = 0; i < q; ++i) {
@@ -183,24 +191,37 @@ void troopMixed(Out& out) {
     }
 }
 
-// --- palwindow: budget, then a word of 5009 letters --------------------------
+// q increments of the given length at random places, then one query over all.
+void troopIncrements(Out& out, int length) {
+    Rng rng(104);
+    troopValues(out, rng);
+    constexpr int q = 1000;
+    out.num(q + 1);
+    out.ch('\n');
+    for (int i = 0; i < q; ++i) {
+        std::int64_t l = rng.uniform(1, troopN - length + 1);
+        troopRequest(out, 0, l, l + length - 1);
+    }
+    troopRequest(out, 1, 1, troopN);
+}
 
-void palWord(Out& out, std::uint64_t seed, int budget, const char* letters) {
+// --- palwindow: budget, then a word of up to 5009 letters ----------------------
+
+void palWord(Out& out, std::uint64_t seed, int budget, const char* letters, int length = 5009) {
     Rng rng(seed);
     auto count = static_cast<std::int64_t>(std::strlen(letters));
     out.num(budget);
     out.ch('\n');
-    for (int i = 0; i < 5009; ++i) {
+    for (int i = 0; i < length; ++i) {
         out.ch(letters[rng.uniform(0, count - 1)]);
     }
     out.ch('\n');
 }
 
-// --- greedtour: 500 points ----------------------------------------------------
+// --- greedtour: up to 500 points ------------------------------------------------
 
-void greedPoints(Out& out, std::uint64_t seed, int lo, int hi) {
+void greedPoints(Out& out, std::uint64_t seed, int lo, int hi, int n = 500) {
     Rng rng(seed);
-    constexpr int n = 500;
     out.num(n);
     out.ch('\n');
     for (int i = 0; i < n; ++i) {
@@ -217,13 +238,13 @@ constexpr int boardSide = 4000;
 
 // '.' wherever (i + 2j) mod 5 = 0 breaks every line of five in all four
 // directions, so the answer is "No" and every check runs to its end.
-void boardNoLine(Out& out) {
+void boardNoLine(Out& out, int rows = boardSide) {
     Rng rng(501);
-    out.num(boardSide);
+    out.num(rows);
     out.ch(' ');
     out.num(boardSide);
     out.ch('\n');
-    for (int i = 0; i < boardSide; ++i) {
+    for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < boardSide; ++j) {
             out.ch((i + 2 * j) % 5 == 0 ? '.' : (rng.next() & 1) ? 'x' : 'o');
         }
@@ -246,12 +267,10 @@ void boardRandom(Out& out) {
     }
 }
 
-// --- hoopscore: 300 names, 10^6 events with rising scores -----------------------
+// --- hoopscore: n names, m events with rising scores -------------------------------
 
-void hoopLog(Out& out) {
+void hoopLog(Out& out, int n = 300, int m = 1000000) {
     Rng rng(601);
-    constexpr int n = 300;
-    constexpr int m = 1000000;
     std::vector<std::string> names;
     std::set<std::string> seen;
     while (static_cast<int>(names.size()) < n) {
@@ -271,7 +290,7 @@ void hoopLog(Out& out) {
     }
     out.num(m);
     out.ch('\n');
-    // Each event adds 1 to 3 points to one side: the total stays below 3 * 10^6.
+    // Each event adds 1 to 3 points to one side: the total stays below 3 * m.
     std::int64_t a = 0;
     std::int64_t b = 0;
     for (int i = 0; i < m; ++i) {
@@ -285,14 +304,13 @@ void hoopLog(Out& out) {
     }
 }
 
-// --- gapflip: 10^7 increasing values ---------------------------------------------
+// --- gapflip: up to 10^7 increasing values -------------------------------------------
 
-void gapValues(Out& out) {
+void gapValues(Out& out, int n = 10000000) {
     Rng rng(801);
-    constexpr int n = 10000000;
     out.num(n);
     out.ch('\n');
-    // Steps of 1 to 200: the last value stays near 10^9, below 2^31.
+    // Steps of 1 to 200: at 10^7 values the last stays near 10^9, below 2^31.
     std::int64_t v = 0;
     for (int i = 0; i < n; ++i) {
         v += rng.uniform(1, 200);
@@ -311,7 +329,8 @@ struct Workload {
 
 const std::vector<Workload>& workloads() {
     static const std::vector<Workload> all = {
-        {"troopprod-queries", "troopprod", "army.in", "army.out", troopQueries},
+        {"troopprod-queries", "troopprod", "army.in", "army.out",
+         [](Out& o) { troopQueries(o, 1000000); }},
         {"troopprod-alternating", "troopprod", "army.in", "army.out", troopAlternating},
         {"troopprod-mixed", "troopprod", "army.in", "army.out", troopMixed},
         {"palwindow-lower-100", "palwindow", "message.in", "message.out",
@@ -326,58 +345,132 @@ const std::vector<Workload>& workloads() {
          [](Out& o) { greedPoints(o, 302, 0, 20); }},
         {"digitmod-max", "digitmod", "number.in", "number.out",
          [](Out& o) { o.str("2147483647\n"); }},
-        {"fiverow-none", "fiverow", "tic-tac-toe.in", "tic-tac-toe.out", boardNoLine},
+        {"fiverow-none", "fiverow", "tic-tac-toe.in", "tic-tac-toe.out",
+         [](Out& o) { boardNoLine(o); }},
         {"fiverow-random", "fiverow", "tic-tac-toe.in", "tic-tac-toe.out", boardRandom},
-        {"hoopscore-log", "hoopscore", "basketball.in", "basketball.out", hoopLog},
+        {"hoopscore-log", "hoopscore", "basketball.in", "basketball.out",
+         [](Out& o) { hoopLog(o); }},
         {"crownpick-start", "crownpick", "kings.in", "kings.out",
          [](Out& o) { o.str("3 -4 5\n6 7 -8\n"); }},
-        {"gapflip-rising", "gapflip", "suffixgame.in", "suffixgame.out", gapValues},
+        {"gapflip-rising", "gapflip", "suffixgame.in", "suffixgame.out",
+         [](Out& o) { gapValues(o); }},
     };
     return all;
+}
+
+// One cost curve: a program's input at `count` sizes of one variable, each
+// half the next and the last `largest` (halving rounds down), after a base input
+// with the variable at `base`.
+struct Curve {
+    const char* program;
+    const char* variable;
+    const char* input;
+    const char* output;
+    int base;
+    int largest;
+    int count;
+    std::function<void(Out&, int)> write;
+};
+
+const std::vector<Curve>& curves() {
+    static const std::vector<Curve> all = {
+        // 131072 values, q queries over random ranges.
+        {"troopprod", "q", "army.in", "army.out", 0, 1000000, 5, troopQueries},
+        // 131072 values, 1000 increments of the given length.
+        {"troopprod", "length", "army.in", "army.out", 1, 32768, 5, troopIncrements},
+        {"palwindow", "n", "message.in", "message.out", 0, 5009, 4,
+         [](Out& o, int n) { palWord(o, 204, 100, "abcdefghijklmnopqrstuvwxyz", n); }},
+        {"greedtour", "n", "problem.in", "problem.out", 0, 500, 4,
+         [](Out& o, int n) { greedPoints(o, 303, -16000, 16000, n); }},
+        // 300 names, m events.
+        {"hoopscore", "m", "basketball.in", "basketball.out", 0, 1000000, 5,
+         [](Out& o, int m) { hoopLog(o, 300, m); }},
+        // n names, 100000 events naming names spread uniformly over the list.
+        {"hoopscore", "n", "basketball.in", "basketball.out", 1, 16000, 5,
+         [](Out& o, int n) { hoopLog(o, n, 100000); }},
+        // Rows of 4000 cells without a line of five.
+        {"fiverow", "cells", "tic-tac-toe.in", "tic-tac-toe.out", 0, 16000000, 5,
+         [](Out& o, int cells) { boardNoLine(o, cells / boardSide); }},
+        {"gapflip", "n", "suffixgame.in", "suffixgame.out", 0, 10000000, 5,
+         [](Out& o, int n) { gapValues(o, n); }},
+    };
+    return all;
+}
+
+// Creates DIR/NAME and writes the input file into it.
+bool writeInput(const std::filesystem::path& dir, const char* input,
+                const std::function<void(Out&)>& write) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "bench_gen: %s: %s\n", dir.string().c_str(), ec.message().c_str());
+        return false;
+    }
+    Out out(dir / input);
+    write(out);
+    return true;
+}
+
+bool wanted(const std::vector<std::string>& names, const char* name, const char* program) {
+    return names.empty() || std::find(names.begin(), names.end(), name) != names.end() ||
+           std::find(names.begin(), names.end(), program) != names.end();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_gen DIR [WORKLOAD...]\n");
+    const bool scaling = argc > 1 && std::strcmp(argv[1], "--scaling") == 0;
+    const int first = scaling ? 2 : 1;
+    if (argc <= first) {
+        std::fprintf(stderr,
+                     "usage: bench_gen DIR [WORKLOAD...]\n"
+                     "       bench_gen --scaling DIR [PROGRAM...]\n");
         return 2;
     }
-    const std::filesystem::path root = argv[1];
-    std::vector<std::string> wanted(argv + 2, argv + argc);
-    std::vector<const Workload*> chosen;
-    for (const auto& w : workloads()) {
-        if (wanted.empty() || std::find(wanted.begin(), wanted.end(), w.name) != wanted.end() ||
-            std::find(wanted.begin(), wanted.end(), w.program) != wanted.end()) {
-            chosen.push_back(&w);
-        }
-    }
-    if (chosen.empty()) {
-        std::fprintf(stderr, "bench_gen: no workload matches\n");
-        return 2;
-    }
+    const std::filesystem::path root = argv[first];
+    const std::vector<std::string> names(argv + first + 1, argv + argc);
     std::error_code ec;
     std::filesystem::create_directories(root, ec);
     if (ec) {
         std::fprintf(stderr, "bench_gen: %s: %s\n", root.string().c_str(), ec.message().c_str());
         return 1;
     }
-    {
-        Out manifest(root / "manifest");
-        for (const Workload* w : chosen) {
-            std::filesystem::create_directories(root / w->name, ec);
-            if (ec) {
-                std::fprintf(stderr, "bench_gen: %s: %s\n", (root / w->name).string().c_str(),
-                             ec.message().c_str());
+    std::string lines;
+    if (scaling) {
+        for (const Curve& c : curves()) {
+            if (!wanted(names, c.program, c.program)) {
+                continue;
+            }
+            std::vector<int> sizes = {c.base};
+            for (int k = c.count - 1; k >= 0; --k) {
+                sizes.push_back(c.largest >> k);
+            }
+            for (int size : sizes) {
+                std::string name =
+                    std::string(c.program) + '-' + c.variable + '-' + std::to_string(size);
+                if (!writeInput(root / name, c.input, [&](Out& o) { c.write(o, size); })) {
+                    return 1;
+                }
+                lines += name + ' ' + c.program + ' ' + c.variable + ' ' + std::to_string(size) +
+                         ' ' + c.input + ' ' + c.output + '\n';
+            }
+        }
+    } else {
+        for (const Workload& w : workloads()) {
+            if (!wanted(names, w.name, w.program)) {
+                continue;
+            }
+            if (!writeInput(root / w.name, w.input, w.write)) {
                 return 1;
             }
-            {
-                Out input(root / w->name / w->input);
-                w->write(input);
-            }
-            manifest.str(std::string(w->name) + ' ' + w->program + ' ' + w->input + ' ' +
-                         w->output + '\n');
+            lines += std::string(w.name) + ' ' + w.program + ' ' + w.input + ' ' + w.output + '\n';
         }
     }
+    if (lines.empty()) {
+        std::fprintf(stderr, "bench_gen: no %s matches\n", scaling ? "program" : "workload");
+        return 2;
+    }
+    Out manifest(root / "manifest");
+    manifest.str(lines);
     return 0;
 }

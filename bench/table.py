@@ -1,0 +1,213 @@
+"""Prints the tables of bench/run from what it left in its work folder.
+
+    table.py workloads WORK CHECKSUMS TARGETS UPDATE
+    table.py scaling WORK STATED
+
+workloads: one row per line of WORK/rows.tsv, the timings in WORK/NAME.json
+(hyperfine's export: the program, the floor, then the baseline if it ran);
+checks each output against CHECKSUMS and each workload's TARGETS, and with
+UPDATE = 1 rewrites CHECKSUMS. scaling: one row per curve of WORK/scaling.tsv,
+the timings in WORK/s/NAME.json, the stated exponents in STATED. The exit
+status is 1 when an output differs, a program fails or a row is flagged.
+"""
+
+import json
+import math
+import os
+import sys
+
+
+def ms(seconds):
+    v = seconds * 1000
+    return f"{v:.1f}" if v < 100 else f"{v:.0f}"
+
+
+def size(b):
+    b = int(b)
+    if b >= 1e6:
+        return f"{b / 1e6:.1f} MB"
+    return f"{b / 1e3:.1f} kB" if b >= 1e3 else f"{b} B"
+
+
+def count(v):
+    """62500 as 62.5k, 16000000 as 16M."""
+    for scale, suffix in ((1000000, "M"), (1000, "k")):
+        if v >= scale and v % (scale // 100) == 0:
+            return f"{v / scale:g}{suffix}"
+    return str(v)
+
+
+def records(path):
+    """The lines of a data file, split, without comments and blank lines."""
+    with open(path) as f:
+        return [line.split() for line in f if line.strip() and not line.startswith("#")]
+
+
+def limit(text):
+    return None if text == "-" else float(text)
+
+
+def print_table(head, rows, left):
+    width = [max(len(r[i]) for r in rows + [head]) for i in range(len(head))]
+
+    def fmt(r):
+        cells = (c.ljust(w) if i in left else c.rjust(w) for i, (c, w) in enumerate(zip(r, width)))
+        return "  ".join(cells).rstrip()
+
+    print(fmt(head))
+    print("  ".join("-" * w for w in width))
+    for r in rows:
+        print(fmt(r))
+
+
+def goal(name, targets, mine, floor, naive):
+    """"met", or what this run missed of the workload's targets."""
+    most_baseline, most_floor = targets.get(name, (None, None))
+    if most_baseline is None and most_floor is None:
+        return "-"
+    missed, unchecked = [], []
+    if most_baseline is not None:
+        if naive and mine:
+            ratio = mine["median"] / naive["median"]
+            if ratio > most_baseline:
+                missed.append(f"{ratio:.3f} × baseline > {most_baseline:g}")
+        else:
+            unchecked.append("× baseline")
+    if most_floor is not None and mine and floor:
+        ratio = mine["median"] / floor["median"]
+        if ratio > most_floor:
+            missed.append(f"{ratio:.2f} ÷floor > {most_floor:g}")
+    if missed:
+        return "MISSED: " + ", ".join(missed)
+    if unchecked:
+        return "÷floor met" if most_floor is not None else "needs --before"
+    return "met"
+
+
+def workloads(work, checksums, targets_file, update):
+    targets = {name: (limit(b), limit(f)) for name, b, f in records(targets_file)}
+    rows, bad, fresh = [], 0, []
+    have_before = False
+    for line in open(os.path.join(work, "rows.tsv")):
+        (name, nbytes, peak, status, timed, in_sha, out_sha, before_sha, want_in, want_out,
+         prog) = line.rstrip("\n").split("\t")
+        res = []
+        if timed == "1":
+            res = json.load(open(os.path.join(work, name + ".json")))["results"]
+        mine, floor, naive = (res[i] if i < len(res) else None for i in range(3))
+        have_before |= before_sha != "-"
+
+        if status != "0":
+            check = f"FAILED (exit {status})"
+        elif want_in == "-":
+            check = "no checksum"
+        elif in_sha != want_in:
+            check = "INPUT CHANGED"
+        elif out_sha != want_out:
+            check = "DIFFERS"
+        else:
+            check = "ok"
+        same = "-" if before_sha == "-" else ("same" if before_sha == out_sha else "DIFFERS")
+        if check != "ok" or same == "DIFFERS":
+            bad += 1
+        fresh.append((name, in_sha, out_sha, status == "0" and before_sha == out_sha))
+
+        row = [name, size(nbytes)]
+        if mine:
+            row += [ms(mine["median"]), f"{ms(min(mine['times']))}–{ms(max(mine['times']))}",
+                    ms(mine["system"])]
+        else:
+            row += ["-", "-", "-"]
+        row.append(f"{int(peak) / 1024:.1f} MB" if peak.isdigit() else "-")
+        if mine and floor:
+            row += [ms(floor["median"]), f"{mine['median'] / floor['median']:.2f}"]
+        else:
+            row += ["-", "-"]
+        if naive and mine:
+            row += [ms(naive["median"]), f"{naive['median'] / mine['median']:.1f}×"]
+        else:
+            row += ["-", "-"]
+        row += [check, same, goal(name, targets, mine, floor, naive)]
+        rows.append(row)
+
+    head = ["workload", "input", "median ms", "min–max ms", "sys ms", "peak mem", "floor ms",
+            "÷floor", "before ms", "speed-up", "output", "before out", "target"]
+    if not have_before:
+        keep = [i for i, h in enumerate(head) if h not in ("before ms", "speed-up", "before out")]
+        head = [head[i] for i in keep]
+        rows = [[r[i] for i in keep] for r in rows]
+    left = {0, len(head) - 1, len(head) - 2, len(head) - 3} if have_before else \
+        {0, len(head) - 1, len(head) - 2}
+    print_table(head, rows, left)
+
+    if update:
+        if not all(ok for *_, ok in fresh):
+            print("bench/run: checksums not updated: some outputs differ from the baseline's or"
+                  " a program failed", file=sys.stderr)
+            return 1
+        old = {}
+        if os.path.exists(checksums):
+            old = {r[0]: " ".join(r) + "\n" for r in records(checksums)}
+        for name, in_sha, out_sha, _ in fresh:
+            old[name] = f"{name} {in_sha} {out_sha}\n"
+        with open(checksums, "w") as f:
+            f.write("# workload, sha256 of its input, sha256 of the output (equal to the"
+                    " baseline's)\n")
+            for name in sorted(old):
+                f.write(old[name])
+        print(f"bench/run: wrote {checksums}", file=sys.stderr)
+        return 0
+    return 1 if bad else 0
+
+
+def exponent(sizes, times):
+    """Least-squares slope of log(time) against log(size)."""
+    xs, ys = [math.log(s) for s in sizes], [math.log(t) for t in times]
+    mx, my = sum(xs) / len(xs), sum(ys) / len(ys)
+    return sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / sum((x - mx) ** 2 for x in xs)
+
+
+def scaling(work, stated_file):
+    stated = {(r[0], r[1]): (float(r[2]), " ".join(r[3:])) for r in records(stated_file)}
+    curves = {}  # (program, variable) -> [(size, median or None)], the base first
+    failed = 0
+    for line in open(os.path.join(work, "scaling.tsv")):
+        name, prog, var, n, status, timed = line.rstrip("\n").split("\t")
+        median = None
+        if status == "0" and timed == "1":
+            median = json.load(open(os.path.join(work, "s", name + ".json")))["results"][0]["median"]
+        else:
+            failed += 1
+        curves.setdefault((prog, var), []).append((int(n), median))
+
+    rows, flagged = [], 0
+    for (prog, var), points in curves.items():
+        (_, base), rest = points[0], points[1:]
+        want, note = stated.get((prog, var), (None, "no stated exponent in bench/scaling"))
+        above = [(n, t - base) for n, t in rest if t is not None and base is not None]
+        fit = [(n, t) for n, t in above if t > 0]
+        got = exponent(*zip(*fit)) if len(fit) >= 2 else None
+        flag = got is not None and want is not None and got > want + 0.25
+        flagged += flag
+        rows.append([prog, var, " ".join(count(n) for n, _ in rest),
+                     "-" if base is None else ms(base),
+                     " ".join(ms(t) if t > 0 else "≤0" for _, t in above),
+                     "-" if got is None else f"{got:.2f}", "-" if want is None else f"{want:g}",
+                     "FLAG" if flag else "", note])
+    head = ["program", "variable", "sizes", "base ms", "ms above base", "fitted", "stated", "flag",
+            "cost in the opening comment"]
+    print_table(head, rows, {0, 1, 2, 4, 7, 8})
+    return 1 if failed or flagged else 0
+
+
+def main(argv):
+    if len(argv) == 6 and argv[1] == "workloads":
+        return workloads(argv[2], argv[3], argv[4], argv[5] == "1")
+    if len(argv) == 4 and argv[1] == "scaling":
+        return scaling(argv[2], argv[3])
+    print(__doc__.strip(), file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
