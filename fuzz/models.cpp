@@ -604,8 +604,24 @@ bool hoop_form(const std::string& out) {
 
 std::string hoop_generate(Rng& rng) {
     const long long n = between(rng, 1, 5);
-    const std::vector<std::string> pool = {"red", "blue", "green", "Red", "r", "\xc3\xa9t\xc3\xa9",
-                                           "a:b", "x1"};
+    // Besides short names, names of 8, 9, 16 and 17 bytes that share all but their last byte,
+    // as a comparison eight or sixteen bytes at a time sees them.
+    const std::vector<std::string> pool = {"red",
+                                           "blue",
+                                           "green",
+                                           "Red",
+                                           "r",
+                                           "\xc3\xa9t\xc3\xa9",
+                                           "a:b",
+                                           "x1",
+                                           "abcdefgh",
+                                           "abcdefgi",
+                                           "abcdefghi",
+                                           "abcdefghj",
+                                           "abcdefghijklmnop",
+                                           "abcdefghijklmnoq",
+                                           "abcdefghijklmnopq",
+                                           "abcdefghijklmnopr"};
     std::vector<std::string> names;
     std::string s = num(n) + "\n";
     for (long long i = 0; i < n; ++i) {
@@ -742,16 +758,19 @@ std::string five_long() {
     return s;
 }
 
+// 200 names, more than one step of a scan that takes 64 names at a time, sharing their first 16
+// bytes.
 std::string hoop_long() {
-    std::string s = "20\n";
-    for (int i = 0; i < 20; ++i)
-        s += "p" + num(i) + " ";
+    const std::string shared = "participant-of-the-";
+    std::string s = "200\n";
+    for (int i = 0; i < 200; ++i)
+        s += shared + num(i) + " ";
     s += "\n40000\n";
     Rng rng(20);
     long long a = 0, b = 0;
     for (int e = 0; e < 40000; ++e) {
         (between(rng, 0, 1) ? a : b) += between(rng, 1, 3);
-        s += num(a) + ":" + num(b) + " p" + num(between(rng, 0, 19)) + "\n";
+        s += num(a) + ":" + num(b) + " " + shared + num(between(rng, 0, 199)) + "\n";
     }
     return s;
 }
