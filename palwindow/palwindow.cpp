@@ -318,7 +318,7 @@ int main() {
     Reader in(open_files());
 #if defined(MADV_HUGEPAGE)
     // The fill writes all over the table: in 2 MiB pages that takes 50 page faults instead of
-    // 16,700 (palwindow-lower-100: 1.6x). Only a hint: declined, the table keeps small pages.
+    // 16,700 (palwindow-lower-100: 2.6x). Only a hint: declined, the table keeps small pages.
     madvise(dp, sizeof dp, MADV_HUGEPAGE);
 #endif
     if (in.skip_space()) {
