@@ -14,6 +14,8 @@
 // O((r - l + 1) + log leafCount). Memory: the fixed node array, 1.6 MB.
 #pragma once
 
+#include <immintrin.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -86,8 +88,7 @@ class SegmentTree {
     void update(int l, int r, int value) {
         l += leafCount;
         r += leafCount;
-        for (int i = l; i <= r; ++i)
-            addValue(nodes[i], value);
+        kernels().addRow(nodes + l, r - l + 1, value);
         l >>= 1;
         r >>= 1;
         while (l < r) {
@@ -126,22 +127,130 @@ class SegmentTree {
                 nodes[i] = mergeValues(nodes[2 * i], nodes[2 * i + 1]);
             return;
         }
-        // The same remainders through doubles, which the compiler can vectorise:
-        // |a * b| < 2^40 is exact, and as a * b is never a nonzero multiple of the
-        // prime MOD, p / MOD lies at least 1 / MOD from an integer, far beyond the
-        // rounding error of p * kInverse, so the truncated quotient is exact.
-        constexpr double kInverse = 1.0 / MOD;
-        // Whole groups of four, which this level of at least eight entries
-        // holds: an entry whose children did not change merges to its own value.
-        from &= ~3;
-        to |= 3;
-        const int* child = nodes + 2 * from;
-        int* parent = nodes + from;
-        const int count = to - from + 1;
+        // Whole groups of eight, which this level of at least sixteen entries holds: an entry
+        // whose children did not change merges to its own value.
+        from &= ~7;
+        to |= 7;
+        kernels().mergeRow(nodes + from, nodes + 2 * from, to - from + 1);
+    }
+
+    // The update's kernels. Each one's row may have any length and need not be aligned.
+
+    // x[0..count) each gain value, reduced once: one loop, compiled for every target below.
+    [[gnu::always_inline]] static inline void addRowBody(int* x, int count, int value) {
+        for (int i = 0; i < count; ++i)
+            addValue(x[i], value);
+    }
+
+    // parent[k] = mergeValues(child[2k], child[2k + 1]) for k < count, through doubles, which
+    // vectorise: p = a * b is exact (|p| < 2^40), and as it is never a nonzero multiple of the
+    // prime MOD, p / MOD lies at least 1 / MOD from an integer, far beyond the rounding error
+    // of p * inverse (below 2^-32), so its truncation q is the exact quotient. q * MOD < 2^40
+    // is exact too, and so is p - q * MOD, fused or not: the remainder, with the sign of p.
+    [[gnu::always_inline]] static inline void mergeRowBody(int* __restrict parent,
+                                                           const int* __restrict child, int count) {
+        constexpr double inverse = 1.0 / MOD;
         for (int k = 0; k < count; ++k) {
             const double p = static_cast<double>(child[2 * k]) * child[2 * k + 1];
-            const double q = static_cast<double>(static_cast<int>(p * kInverse));
+            const double q = static_cast<double>(static_cast<int>(p * inverse));
             parent[k] = static_cast<int>(p - q * MOD);
         }
+    }
+
+    // ---- addition: AVX-512 leaf increments (troopprod-alternating: FIGURE) ----
+    [[gnu::target("avx512f,avx512dq")]] static void addRowAvx512(int* x, int count, int value) {
+        addRowBody(x, count, value);
+    }
+
+    // GCC 12 warns on the intrinsics' own placeholder operands (bug 105593).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+    // ---- addition: AVX-512 row merge, 8 entries a step (troopprod-alternating: FIGURE) ----
+    // The same arithmetic as mergeRowBody, with each child pair read as one 64-bit lane: its
+    // two halves multiply into the exact 64-bit product (vpmuldq), which converts to double
+    // exactly; the quotient is truncated in place (vrndscalepd) and p - q * MOD is one fused
+    // step, each exact as above.
+    [[gnu::target("avx512f,avx512dq")]] static void mergeRowAvx512(int* parent, const int* child,
+                                                                   int count) {
+        const __m512d inverse = _mm512_set1_pd(1.0 / MOD);
+        const __m512d mod = _mm512_set1_pd(MOD);
+        int k = 0;
+        for (; k + 8 <= count; k += 8) {
+            const __m512i pairs = _mm512_loadu_si512(child + 2 * k);
+            const __m512i products = _mm512_mul_epi32(pairs, _mm512_srli_epi64(pairs, 32));
+            const __m512d p = _mm512_cvtepi64_pd(products);
+            const __m512d q = _mm512_roundscale_pd(_mm512_mul_pd(p, inverse),
+                                                   _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            const __m256i rest = _mm512_cvttpd_epi32(_mm512_fnmadd_pd(q, mod, p));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(parent + k), rest);
+        }
+        mergeRowBody(parent + k, child + 2 * k, count - k);
+    }
+#pragma GCC diagnostic pop
+
+    // ---- addition: AVX2 leaf increments (troopprod-alternating: FIGURE) ----
+    [[gnu::target("avx2,fma")]] static void addRowAvx2(int* x, int count, int value) {
+        addRowBody(x, count, value);
+    }
+
+    // ---- addition: AVX2 row merge, 4 entries a step (troopprod-alternating: FIGURE) ----
+    // As the AVX-512 merge, but AVX2 has no 64-bit integer to double conversion: adding the
+    // bits of 2^52 + 2^51 to a product |p| < 2^51 gives that double plus p, exactly, and
+    // subtracting 2^52 + 2^51 as a double leaves p.
+    [[gnu::target("avx2,fma")]] static void mergeRowAvx2(int* parent, const int* child, int count) {
+        const __m256d inverse = _mm256_set1_pd(1.0 / MOD);
+        const __m256d mod = _mm256_set1_pd(MOD);
+        const __m256d magic = _mm256_set1_pd(6755399441055744.0);  // 2^52 + 2^51
+        int k = 0;
+        for (; k + 4 <= count; k += 4) {
+            const __m256i pairs =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(child + 2 * k));
+            const __m256i products = _mm256_mul_epi32(pairs, _mm256_srli_epi64(pairs, 32));
+            const __m256d p = _mm256_sub_pd(
+                _mm256_castsi256_pd(_mm256_add_epi64(products, _mm256_castpd_si256(magic))), magic);
+            const __m256d q =
+                _mm256_round_pd(_mm256_mul_pd(p, inverse), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+            const __m128i rest = _mm256_cvttpd_epi32(_mm256_fnmadd_pd(q, mod, p));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(parent + k), rest);
+        }
+        mergeRowBody(parent + k, child + 2 * k, count - k);
+    }
+
+    static void addRowPortable(int* x, int count, int value) {
+        addRowBody(x, count, value);
+    }
+    static void mergeRowPortable(int* parent, const int* child, int count) {
+        mergeRowBody(parent, child, count);
+    }
+
+  public:
+    // One set of the update's kernels, and the CPUs that run it.
+    struct Kernels {
+        const char* name;
+        bool (*supported)();
+        void (*addRow)(int* x, int count, int value);
+        void (*mergeRow)(int* parent, const int* child, int count);
+    };
+
+    // Every set, fastest first; the last runs on any x86-64 CPU.
+    static constexpr Kernels kernelSets[] = {
+        {"avx512",
+         [] { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"); },
+         addRowAvx512, mergeRowAvx512},
+        {"avx2", [] { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); },
+         addRowAvx2, mergeRowAvx2},
+        {"portable", [] { return true; }, addRowPortable, mergeRowPortable},
+    };
+
+    // The first set this CPU supports, chosen once, at the first call.
+    static const Kernels& kernels() {
+        static const Kernels& chosen = []() -> const Kernels& {
+            __builtin_cpu_init();
+            for (const Kernels& set : kernelSets)
+                if (set.supported())
+                    return set;
+            return kernelSets[2];
+        }();
+        return chosen;
     }
 };
