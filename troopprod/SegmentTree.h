@@ -24,7 +24,9 @@ constexpr int MOD = 1000003;
 
 class SegmentTree {
   public:
-    int nodes[4 * maxn];
+    // Aligned to a cache line: the sixteen children of eight parents from an entry that is a
+    // multiple of eight are then one line.
+    alignas(64) int nodes[4 * maxn];
     int leafCount;
 
     explicit SegmentTree(const std::vector<int>& a) {

@@ -254,3 +254,112 @@ TEST(SegmentTree, FullCapacityUpdateKeepsEveryEntryConsistent) {
 }
 
 }  // namespace
+
+// ---- the update kernels: every set this CPU runs, called directly ----
+
+namespace {
+
+class Kernels : public testing::TestWithParam<int> {
+  protected:
+    void SetUp() override {
+        if (!set().supported())
+            GTEST_SKIP() << "this CPU does not run the " << set().name << " kernels";
+    }
+    static const SegmentTree::Kernels& set() { return SegmentTree::kernelSets[GetParam()]; }
+};
+
+// Rows of every length up to a few vector widths, at every offset from a cache line: the
+// kernels' whole steps, their remainders, and loads that cross lines. Entries around the row
+// must stay as they were.
+constexpr int longestRow = 70;
+constexpr int offsets = 16;
+constexpr int guard = 123456;
+
+TEST_P(Kernels, AddRowIncrementsEachEntryAndReducesOnce) {
+    const int extremes[] = {-1000002, -1000001, -1, 0, 1, 2, 999999, 1000001, 1000002};
+    std::mt19937 rng(11);
+    alignas(64) int row[offsets + longestRow + 1];
+    for (int value : {0, 1, 2, 1000001, 1000002}) {
+        for (int count = 0; count <= longestRow; ++count) {
+            for (int offset = 0; offset < offsets; ++offset) {
+                SCOPED_TRACE(testing::Message()
+                             << "value " << value << ", count " << count << ", offset " << offset);
+                std::vector<int> expected(std::size(row), guard);
+                for (int i = 0; i < count; ++i) {
+                    const int x = rng() % 2 == 0 ? extremes[rng() % std::size(extremes)]
+                                                 : static_cast<int>(rng() % 2000005) - 1000002;
+                    row[offset + i] = x;
+                    const int sum = x + value;
+                    expected[static_cast<std::size_t>(offset + i)] = sum >= MOD ? sum - MOD : sum;
+                }
+                std::fill(row, row + offset, guard);
+                std::fill(row + offset + count, std::end(row), guard);
+                set().addRow(row + offset, count, value);
+                ASSERT_EQ(std::vector<int>(std::begin(row), std::end(row)), expected);
+            }
+        }
+    }
+}
+
+// The hardest pairs for the merge's quotient: extreme magnitudes, zeros, and products one
+// above or below a multiple of MOD (x times its inverse), of every sign.
+TEST_P(Kernels, MergeRowMatchesTheExactRemainder) {
+    auto power = [](std::int64_t base, std::int64_t e) {
+        std::int64_t r = 1;
+        for (; e > 0; e >>= 1, base = base * base % MOD)
+            if (e & 1)
+                r = r * base % MOD;
+        return r;
+    };
+    const int extremes[] = {0, 1, -1, 2, -2, 999999, -999999, 1000001, -1000001, 1000002, -1000002};
+    std::mt19937 rng(13);
+    auto pair = [&](int* child) {
+        if (rng() % 3 == 0) {
+            child[0] = extremes[rng() % std::size(extremes)];
+            child[1] = extremes[rng() % std::size(extremes)];
+            return;
+        }
+        const int x = 1 + static_cast<int>(rng() % 1000002);
+        const int inverse = static_cast<int>(power(x, MOD - 2));
+        child[0] = rng() % 2 == 0 ? x : -x;
+        child[1] = rng() % 2 == 0 ? inverse : -(MOD - inverse);
+    };
+    alignas(64) int child[2 * (offsets + longestRow)];
+    alignas(64) int parent[offsets + longestRow + 1];
+    for (int round = 0; round < 4; ++round) {
+        for (int count = 0; count <= longestRow; ++count) {
+            for (int offset = 0; offset < offsets; ++offset) {
+                SCOPED_TRACE(testing::Message() << "count " << count << ", offset " << offset);
+                for (int k = 0; k < offsets + longestRow; ++k)
+                    pair(child + 2 * k);
+                const std::vector<int> children(std::begin(child), std::end(child));
+                std::vector<int> expected(std::size(parent), guard);
+                for (int k = offset; k < offset + count; ++k)
+                    expected[static_cast<std::size_t>(k)] = static_cast<int>(
+                        static_cast<std::int64_t>(child[2 * k]) * child[2 * k + 1] % MOD);
+                std::fill(std::begin(parent), std::end(parent), guard);
+                set().mergeRow(parent + offset, child + 2 * offset, count);
+                ASSERT_EQ(std::vector<int>(std::begin(parent), std::end(parent)), expected);
+                ASSERT_EQ(std::vector<int>(std::begin(child), std::end(child)), children);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SegmentTree, Kernels,
+                         testing::Range(0, static_cast<int>(std::size(SegmentTree::kernelSets))),
+                         [](const testing::TestParamInfo<int>& param) {
+                             return std::string(SegmentTree::kernelSets[param.param].name);
+                         });
+
+// The tree runs the first set this CPU supports, and some set always is.
+TEST(SegmentTree, KernelsAreTheFirstSetThisCpuRuns) {
+    const SegmentTree::Kernels* first = nullptr;
+    for (const SegmentTree::Kernels& set : SegmentTree::kernelSets)
+        if (first == nullptr && set.supported())
+            first = &set;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(&SegmentTree::kernels(), first) << SegmentTree::kernels().name;
+}
+
+}  // namespace
