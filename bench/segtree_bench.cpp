@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <utility>
@@ -87,6 +88,46 @@ void BM_Update(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Update)->Arg(1)->Arg(1000)->Arg(0);
+
+// Each set of update kernels on the leaves of a full tree: the increments over all of them,
+// or the merge of their parents' row. The argument indexes SegmentTree::kernelSets.
+const SegmentTree::Kernels* kernelSet(benchmark::State& state) {
+    const SegmentTree::Kernels& set = SegmentTree::kernelSets[state.range(0)];
+    state.SetLabel(set.name);
+    if (!set.supported()) {
+        state.SkipWithError("this CPU does not run these kernels");
+        return nullptr;
+    }
+    return &set;
+}
+
+void BM_AddRow(benchmark::State& state) {
+    const SegmentTree::Kernels* set = kernelSet(state);
+    if (set == nullptr) {
+        return;
+    }
+    auto tree = std::make_unique<SegmentTree>(values());
+    for (auto _ : state) {
+        set->addRow(tree->nodes + kSize, kSize, 1);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kSize);
+}
+BENCHMARK(BM_AddRow)->DenseRange(0, std::size(SegmentTree::kernelSets) - 1);
+
+void BM_MergeRow(benchmark::State& state) {
+    const SegmentTree::Kernels* set = kernelSet(state);
+    if (set == nullptr) {
+        return;
+    }
+    auto tree = std::make_unique<SegmentTree>(values());
+    for (auto _ : state) {
+        set->mergeRow(tree->nodes + kSize / 2, tree->nodes + kSize, kSize / 2);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kSize / 2);
+}
+BENCHMARK(BM_MergeRow)->DenseRange(0, std::size(SegmentTree::kernelSets) - 1);
 
 }  // namespace
 
