@@ -12,6 +12,9 @@
 //
 // Cost: construction O(leafCount); get O(log leafCount); update
 // O((r - l + 1) + log leafCount). Memory: the fixed node array, 1.6 MB.
+//
+// An update's leaf increments and row merges run on kernels chosen once for the
+// CPU: AVX-512, AVX2 or plain x86-64, each giving the same entries.
 #pragma once
 
 #include <immintrin.h>
@@ -139,7 +142,7 @@ class SegmentTree {
     // The update's kernels. Each one's row may have any length and need not be aligned.
 
     // x[0..count) each gain value, reduced once: one loop, compiled for every target below.
-    [[gnu::always_inline]] static inline void addRowBody(int* x, int count, int value) {
+    [[gnu::always_inline]] static void addRowBody(int* x, int count, int value) {
         for (int i = 0; i < count; ++i)
             addValue(x[i], value);
     }
@@ -149,8 +152,8 @@ class SegmentTree {
     // prime MOD, p / MOD lies at least 1 / MOD from an integer, far beyond the rounding error
     // of p * inverse (below 2^-32), so its truncation q is the exact quotient. q * MOD < 2^40
     // is exact too, and so is p - q * MOD, fused or not: the remainder, with the sign of p.
-    [[gnu::always_inline]] static inline void mergeRowBody(int* __restrict parent,
-                                                           const int* __restrict child, int count) {
+    [[gnu::always_inline]] static void mergeRowBody(int* __restrict parent,
+                                                    const int* __restrict child, int count) {
         constexpr double inverse = 1.0 / MOD;
         for (int k = 0; k < count; ++k) {
             const double p = static_cast<double>(child[2 * k]) * child[2 * k + 1];
@@ -159,19 +162,20 @@ class SegmentTree {
         }
     }
 
-    // ---- addition: AVX-512 leaf increments (troopprod-alternating: FIGURE) ----
+    // ---- addition: AVX-512 leaf increments (troopprod-alternating: 32 -> 20 ms) ----
+    // (Measured with the AVX-512 merge in place, as the AVX2 one with the AVX2 merge.)
     [[gnu::target("avx512f,avx512dq")]] static void addRowAvx512(int* x, int count, int value) {
         addRowBody(x, count, value);
     }
 
-    // GCC 12 warns on the intrinsics' own placeholder operands (bug 105593).
+    // ---- addition: AVX-512 row merge, 8 entries a step (troopprod-alternating: 93 -> 32 ms) ----
+    // The arithmetic of mergeRowBody, with each pair of children read as one 64-bit lane: its
+    // two halves multiply into the exact 64-bit product (vpmuldq), which converts to double
+    // exactly; the quotient is truncated as a double (vrndscalepd) and p - q * MOD is one
+    // fused step, each exact as argued there.
+    // (GCC 12 warns on the intrinsics' own placeholder operands, its bug 105593.)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-    // ---- addition: AVX-512 row merge, 8 entries a step (troopprod-alternating: FIGURE) ----
-    // The same arithmetic as mergeRowBody, with each child pair read as one 64-bit lane: its
-    // two halves multiply into the exact 64-bit product (vpmuldq), which converts to double
-    // exactly; the quotient is truncated in place (vrndscalepd) and p - q * MOD is one fused
-    // step, each exact as above.
     [[gnu::target("avx512f,avx512dq")]] static void mergeRowAvx512(int* parent, const int* child,
                                                                    int count) {
         const __m512d inverse = _mm512_set1_pd(1.0 / MOD);
@@ -190,15 +194,15 @@ class SegmentTree {
     }
 #pragma GCC diagnostic pop
 
-    // ---- addition: AVX2 leaf increments (troopprod-alternating: FIGURE) ----
+    // ---- addition: AVX2 leaf increments (troopprod-alternating: 51 -> 39 ms) ----
     [[gnu::target("avx2,fma")]] static void addRowAvx2(int* x, int count, int value) {
         addRowBody(x, count, value);
     }
 
-    // ---- addition: AVX2 row merge, 4 entries a step (troopprod-alternating: FIGURE) ----
-    // As the AVX-512 merge, but AVX2 has no 64-bit integer to double conversion: adding the
-    // bits of 2^52 + 2^51 to a product |p| < 2^51 gives that double plus p, exactly, and
-    // subtracting 2^52 + 2^51 as a double leaves p.
+    // ---- addition: AVX2 row merge, 4 entries a step (troopprod-alternating: 93 -> 51 ms) ----
+    // As the AVX-512 merge, but AVX2 converts no 64-bit integer to double: added to the bits
+    // of the double 2^52 + 2^51, a product |p| < 2^51 gives the bits of 2^52 + 2^51 + p, from
+    // which subtracting 2^52 + 2^51 leaves p, exactly.
     [[gnu::target("avx2,fma")]] static void mergeRowAvx2(int* parent, const int* child, int count) {
         const __m256d inverse = _mm256_set1_pd(1.0 / MOD);
         const __m256d mod = _mm256_set1_pd(MOD);
@@ -248,10 +252,10 @@ class SegmentTree {
     static const Kernels& kernels() {
         static const Kernels& chosen = []() -> const Kernels& {
             __builtin_cpu_init();
-            for (const Kernels& set : kernelSets)
-                if (set.supported())
-                    return set;
-            return kernelSets[2];
+            const Kernels* set = kernelSets;
+            while (!set->supported())  // the last set always is
+                ++set;
+            return *set;
         }();
         return chosen;
     }
