@@ -1,11 +1,11 @@
-// crownpick: reads six integers from "kings.in", the first row of three and then the second
-// row, one integer of each row for each claimant of the table "Joffrey", "Robb", "Stannis".
-// A claimant's product is its two integers multiplied, formed in 64 bits so that no product
-// wraps. Writes to "kings.out" the names of the claimants whose product equals the largest of 0
-// and the three products, in table order, joined by single spaces, then a line break; when all
-// three products are negative nobody reaches 0 and the line is empty. Input after the sixth
-// integer is not read. Fewer than six integers, or one that is not a 32-bit integer, gets one
-// line on standard error, "crownpick: kings.in: value 4: ...", and exit status 1.
+// crownpick: the claimants of the table "Joffrey", "Robb", "Stannis" whose product of their two
+// integers (formed in 64 bits, so that none wraps) equals the largest of 0 and the three products.
+// Reads: "kings.in": six integers, the first row of three and then the second, one integer of
+//   each row for each claimant; nothing after the sixth is read.
+// Writes: "kings.out": those names in table order, joined by single spaces, then a line break;
+//   when all three products are negative nobody reaches 0 and the line is empty.
+// Bad input: fewer than six integers, or one that is not a 32-bit integer: one line on standard
+//   error, "crownpick: kings.in: value 4: ...", exit status 1.
 // Cost: constant time and memory.
 #include <algorithm>
 #include <cerrno>
@@ -28,21 +28,22 @@ const char* const output_name = "kings.out";
 const char* const output_mode = "w";
 
 // ---- block: interface ----
-// Reading the input and reporting, defined after main. An item of the input as a message names it:
-// "n", "value 4", "request 3: l".
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
-
 // Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
 [[noreturn]] void fail(const Item& item, const std::string& what);
-
 std::string answer;  // what is still to be written to the output file
 std::FILE* open_files();
 void write_or_fail();  // writes what `answer` holds
 void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
 // The input file as "%d" and "%s" read it.
 class Reader {
@@ -53,9 +54,7 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    // The buffered bytes from the current one to end(): at least `ahead` of them unless the input
-    // ends at end() (ended()).
-    const char* look();
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
@@ -70,10 +69,6 @@ class Reader {
     char* end_;
     bool eof_ = false;
 };
-
-bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
-bool is_digit(int c);
-std::string shown(std::string_view token);  // a token as a message shows it
 
 // ---- end of block ----
 

@@ -1,10 +1,10 @@
-// digitmod: reads one integer n from "number.in" and writes to "number.out" the value
-// 6 * (10^(28n) - 1) / 29 modulo the prime 1000000007 (the 28-digit block
-// 2068965517241379310344827586 repeated n times), then a line break. For n <= 0 the
-// exponent of ten is negative, `bin` gives 1 and the answer is 965517250.
-// Input after the integer is not read. An input that holds no integer, or one outside the
-// 32-bit signed range, gets one line on standard error, "digitmod: number.in: n: ...", and exit
-// status 1.
+// digitmod: 6 * (10^(28n) - 1) / 29 modulo the prime 1000000007, which is the 28-digit block
+// 2068965517241379310344827586 repeated n times; for n <= 0 the exponent of ten is negative,
+// `bin` gives 1 and the answer is 965517250.
+// Reads: "number.in": one integer n; nothing after it is read.
+// Writes: "number.out": the value, then a line break.
+// Bad input: no integer, or one outside the 32-bit signed range: one line on standard error,
+//   "digitmod: number.in: n: ...", exit status 1.
 // Cost: two modular powers, at most 37 levels of recursion each; constant memory.
 #include <cerrno>
 #include <charconv>
@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -28,21 +27,22 @@ const char* const output_mode = "w";
 constexpr std::int32_t mod = 1000000007;
 
 // ---- block: interface ----
-// Reading the input and reporting, defined after main. An item of the input as a message names it:
-// "n", "value 4", "request 3: l".
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
-
 // Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
 [[noreturn]] void fail(const Item& item, const std::string& what);
-
 std::string answer;  // what is still to be written to the output file
 std::FILE* open_files();
 void write_or_fail();  // writes what `answer` holds
 void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
 // The input file as "%d" and "%s" read it.
 class Reader {
@@ -53,9 +53,7 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    // The buffered bytes from the current one to end(): at least `ahead` of them unless the input
-    // ends at end() (ended()).
-    const char* look();
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
@@ -70,10 +68,6 @@ class Reader {
     char* end_;
     bool eof_ = false;
 };
-
-bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
-bool is_digit(int c);
-std::string shown(std::string_view token);  // a token as a message shows it
 
 // ---- end of block ----
 
@@ -105,9 +99,9 @@ int main() {
     const std::int64_t K = (std::int64_t{n} - 1) * 28 + t;
 
     std::int32_t c = bin(10, K);
-    c = (c + 1000000004) % mod;  // c - 3; the sum stays below 2^31
+    c = (c + mod - 3) % mod;  // the sum stays below 2^31
     c = static_cast<std::int32_t>(6 * std::int64_t{c} % mod);
-    const std::int32_t g = bin(29, 1000000005);  // inverse of 29
+    const std::int32_t g = bin(29, mod - 2);  // inverse of 29
     c = static_cast<std::int32_t>(std::int64_t{c} * g % mod);
     c = static_cast<std::int32_t>((10 * std::int64_t{c} + 6) % mod);
 

@@ -1,17 +1,17 @@
-// fiverow: reads a board from "tic-tac-toe.in" (opened "rt"): two integers N and M, then N rows
-// read as whitespace-delimited words, top row first. Cell (i, j) is byte j of row i; "." is an
-// empty cell, any other byte is a mark, compared byte for byte. Writes "Yes" to
-// "tic-tac-toe.out" (opened "wt") when five equal marks stand next to each other down a column,
-// along a row or along either diagonal within rows 0..N-1 and columns 0..M-1, else "No", then a
-// line break. Bytes of a row past column M-1 are never looked at, and input after the N-th row is
-// not read. N = 0, or M of 0 or less, gives "No" once the rows are read.
-// Bad input gets one line on standard error, "fiverow: tic-tac-toe.in: row 3: ...", and exit
-// status 1: N or M missing or no 32-bit integer, a negative N, fewer than N rows, or (when M > 0)
-// a row shorter than M.
-// Cost: the input is streamed through one 256 KiB buffer; the rows are kept as read in one
-// contiguous block (in 2 MiB pages where the system gives them), so memory is the size of the
-// rows plus one offset per row; time is linear in the input, the scan making at most 16 byte
-// comparisons per examined cell.
+// fiverow: whether five equal marks stand next to each other down a column, along a row or along
+// either diagonal of a board, within rows 0..N-1 and columns 0..M-1. Cell (i, j) is byte j of
+// row i; "." is an empty cell, any other byte a mark, compared byte for byte.
+// Reads: "tic-tac-toe.in" (opened "rt"): N and M, then N rows as whitespace-delimited words, top
+//   row first; bytes of a row past column M-1 are never looked at, nothing after the N-th row is
+//   read.
+// Writes: "tic-tac-toe.out" (opened "wt"): "Yes" or "No", then a line break; N = 0, or M of 0 or
+//   less, gives "No" once the rows are read.
+// Bad input: N or M missing or no 32-bit integer, a negative N, fewer than N rows, or (when
+//   M > 0) a row shorter than M: one line on standard error, "fiverow: tic-tac-toe.in: row 3:
+//   ...", exit status 1.
+// Cost: the input streams through one 256 KiB buffer; the rows are kept as read in one block (in
+//   2 MiB pages where the system gives them), so memory is the size of the rows plus one offset
+//   per row; time is linear in the input, the scan making at most 16 byte comparisons a cell.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -40,21 +40,22 @@ const char* const output_name = "tic-tac-toe.out";
 const char* const output_mode = "wt";
 
 // ---- block: interface ----
-// Reading the input and reporting, defined after main. An item of the input as a message names it:
-// "n", "value 4", "request 3: l".
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
-
 // Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
 [[noreturn]] void fail(const Item& item, const std::string& what);
-
 std::string answer;  // what is still to be written to the output file
 std::FILE* open_files();
 void write_or_fail();  // writes what `answer` holds
 void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
 // The input file as "%d" and "%s" read it.
 class Reader {
@@ -65,9 +66,7 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    // The buffered bytes from the current one to end(): at least `ahead` of them unless the input
-    // ends at end() (ended()).
-    const char* look();
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
@@ -83,13 +82,9 @@ class Reader {
     bool eof_ = false;
 };
 
-bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
-bool is_digit(int c);
-std::string shown(std::string_view token);  // a token as a message shows it
-
 // ---- block: interface: outside ----
-// fail() with "ITEM = VALUE is outside LO..HI"; "is below LO" where hi is INT64_MAX, "is above
-// HI" where lo is INT64_MIN.
+// fail() with "ITEM = VALUE is outside LO..HI", or "is below LO" / "is above HI" where hi is
+// INT64_MAX / lo is INT64_MIN.
 [[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
                                std::int64_t hi);
 

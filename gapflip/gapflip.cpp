@@ -1,12 +1,12 @@
-// gapflip: reads from "suffixgame.in" a count n and then n integers, and adds up the gaps they
-// leave: the first value less 1, then for each later value the difference from the one before
-// it, less 1. Writes "First" to "suffixgame.out" when that total is odd, "Second" when it is even
-// (by its lowest bit, so -1 is odd), then a line break. An n of 0 or less reads no value and
-// gives "Second"; the values need not increase, and input after the n-th value is not read.
-// Bad input (a missing count, fewer values than the count, a number that is not a 32-bit
-// integer) gets one line on standard error, "gapflip: suffixgame.in: value 3: ...", and exit
-// status 1.
-// Cost: time linear in the input, which is streamed through one 256 KiB buffer; constant memory.
+// gapflip: the parity of the gaps a list of integers leaves: the first value less 1, then for each
+// later value the difference from the one before it, less 1, added up in 64 bits.
+// Reads: "suffixgame.in": a count n, then n integers (they need not increase); an n of 0 or less
+//   reads no value; nothing after the n-th value is read.
+// Writes: "suffixgame.out": "First" when the total is odd (by its lowest bit, so -1 is odd),
+//   "Second" when it is even, then a line break.
+// Bad input: a missing count, fewer values than the count, a number that is not a 32-bit
+//   integer: one line on standard error, "gapflip: suffixgame.in: value 3: ...", exit status 1.
+// Cost: time linear in the input, which streams through one 256 KiB buffer; constant memory.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -16,7 +16,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -27,21 +26,22 @@ const char* const output_name = "suffixgame.out";
 const char* const output_mode = "w";
 
 // ---- block: interface ----
-// Reading the input and reporting, defined after main. An item of the input as a message names it:
-// "n", "value 4", "request 3: l".
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
-
 // Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
 [[noreturn]] void fail(const Item& item, const std::string& what);
-
 std::string answer;  // what is still to be written to the output file
 std::FILE* open_files();
 void write_or_fail();  // writes what `answer` holds
 void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
 // The input file as "%d" and "%s" read it.
 class Reader {
@@ -52,9 +52,7 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    // The buffered bytes from the current one to end(): at least `ahead` of them unless the input
-    // ends at end() (ended()).
-    const char* look();
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
@@ -69,10 +67,6 @@ class Reader {
     char* end_;
     bool eof_ = false;
 };
-
-bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
-bool is_digit(int c);
-std::string shown(std::string_view token);  // a token as a message shows it
 
 // ---- end of block ----
 

@@ -1,14 +1,15 @@
-// greedtour: reads n and n points (x, y) from "problem.in", walks greedily from every start to the
-// nearest unvisited point (squared Euclidean distance, lowest index on ties) until all points are
-// visited, and writes the smallest total of squared step lengths over all starts to
-// "problem.out", with no line break. An empty input or n <= 0 writes 1000000000000000000.
-// Bad input (n above 500, a missing or malformed coordinate, a squared distance above 2^31 - 1)
-// gets one line on standard error, "greedtour: problem.in: point 3: y: ...", and exit status 1.
-// Time: O(n^2) to fill the distance table and rank every row by a radix sort, then n walks of n
-// steps. A step looks at the first few places of its row's order and, only when all of those are
-// visited, scans the row's 16-bit ranks branch-free (so n^3 element steps at worst, vectorised).
-// Memory: fixed tables of about 3 MB and a 256 KiB read buffer; recursion depth n.
-
+// greedtour: the shortest greedy walk over n points: from every start, to the nearest unvisited
+// point (squared Euclidean distance, lowest index on ties) until all are visited, the walk's
+// length being the total of its squared steps.
+// Reads: "problem.in": n, then n points "x y"; an empty input counts as n = 0.
+// Writes: "problem.out": the smallest length over all starts, with no line break;
+//   1000000000000000000 when n <= 0.
+// Bad input: n above 500, a missing or malformed coordinate, a squared distance above 2^31 - 1:
+//   one line on standard error, "greedtour: problem.in: point 3: y: ...", exit status 1.
+// Cost: O(n^2) to fill the distance table and rank every row by a radix sort, then n walks of n
+//   steps. A step looks at the first few places of its row's order and, only when all of those
+//   are visited, scans the row's 16-bit ranks branch-free (n^3 element steps at worst,
+//   vectorised). Memory: fixed tables of about 3 MB and a 256 KiB read buffer; recursion depth n.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -19,7 +20,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -30,21 +30,22 @@ const char* const output_name = "problem.out";
 const char* const output_mode = "w";
 
 // ---- block: interface ----
-// Reading the input and reporting, defined after main. An item of the input as a message names it:
-// "n", "value 4", "request 3: l".
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
-
 // Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
 [[noreturn]] void fail(const Item& item, const std::string& what);
-
 std::string answer;  // what is still to be written to the output file
 std::FILE* open_files();
 void write_or_fail();  // writes what `answer` holds
 void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
 // The input file as "%d" and "%s" read it.
 class Reader {
@@ -55,9 +56,7 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    // The buffered bytes from the current one to end(): at least `ahead` of them unless the input
-    // ends at end() (ended()).
-    const char* look();
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
@@ -73,13 +72,9 @@ class Reader {
     bool eof_ = false;
 };
 
-bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
-bool is_digit(int c);
-std::string shown(std::string_view token);  // a token as a message shows it
-
 // ---- block: interface: outside ----
-// fail() with "ITEM = VALUE is outside LO..HI"; "is below LO" where hi is INT64_MAX, "is above
-// HI" where lo is INT64_MIN.
+// fail() with "ITEM = VALUE is outside LO..HI", or "is below LO" / "is above HI" where hi is
+// INT64_MAX / lo is INT64_MIN.
 [[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
                                std::int64_t hi);
 

@@ -1,18 +1,19 @@
-// hoopscore: reads n participant names and a log of m events "a:b name" from "basketball.in",
-// credits each event's participant (the first listed name equal to it, byte for byte) with the
-// rise (a + b) - (previous a + previous b), the previous score being 0:0 before the first event,
-// and writes the first listed participant with the most points to "basketball.out" as
-// "NAME POINTS\n". An event count m <= 0 writes the first name and 0.
-// Bad input (n below 1, a missing name, event or count, a score without its colon directly after
-// a, a number that is not a 32-bit integer, an event name not in the list) gets one line on
-// standard error, "hoopscore: basketball.in: event 3: ...", exit status 1 and no answer.
-// Sums and points are 64-bit: a rise is below 2^33 in magnitude, and a participant's points are
-// at most ceil(m / 2) <= 2^30 runs of consecutive events, each telescoping to one rise, so they
-// stay below 2^63 for every m that fits in 32 bits.
+// hoopscore: the leader of a log of running scores: each event credits its participant (the
+// first listed name equal to it, byte for byte) with the rise (a + b) - (previous a + previous b),
+// the previous score being 0:0 before the first event; the leader is the first listed
+// participant with the most points. Sums and points are 64-bit: a rise is below 2^33 in
+// magnitude, and a participant's points are at most ceil(m / 2) <= 2^30 runs of consecutive
+// events, each telescoping to one rise, so they stay below 2^63 for every m that fits in 32 bits.
+// Reads: "basketball.in" (opened "rt"): n, n names, m, then m events "a:b name".
+// Writes: "basketball.out" (opened "wt"): "NAME POINTS" and a line break; m <= 0 writes the
+//   first name and 0.
+// Bad input: n below 1, a missing name, event or count, a score without its colon directly
+//   after a, a number that is not a 32-bit integer, an event name not in the list: one line on
+//   standard error, "hoopscore: basketball.in: event 3: ...", exit status 1, no answer.
 // Cost: time O(input bytes + m * n): each event scans the name list from its front, 64 16-bit
-// tags (of the first 8 bytes) a step, and checks the entries whose tag matches on length and
-// first 16 bytes before it compares the rest. Memory O(n + name bytes), and the input streams
-// through a 256 KiB buffer.
+//   tags (of the first 8 bytes) a step, and checks the entries whose tag matches on length and
+//   first 16 bytes before it compares the rest. Memory O(n + name bytes), and the input streams
+//   through a 256 KiB buffer.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -36,21 +37,22 @@ const char* const output_name = "basketball.out";
 const char* const output_mode = "wt";
 
 // ---- block: interface ----
-// Reading the input and reporting, defined after main. An item of the input as a message names it:
-// "n", "value 4", "request 3: l".
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
-
 // Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
 [[noreturn]] void fail(const Item& item, const std::string& what);
-
 std::string answer;  // what is still to be written to the output file
 std::FILE* open_files();
 void write_or_fail();  // writes what `answer` holds
 void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
 // The input file as "%d" and "%s" read it.
 class Reader {
@@ -61,9 +63,7 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    // The buffered bytes from the current one to end(): at least `ahead` of them unless the input
-    // ends at end() (ended()).
-    const char* look();
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
@@ -79,19 +79,14 @@ class Reader {
     bool eof_ = false;
 };
 
-bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
-bool is_digit(int c);
-std::string shown(std::string_view token);  // a token as a message shows it
-
 // ---- block: interface: outside ----
-// fail() with "ITEM = VALUE is outside LO..HI"; "is below LO" where hi is INT64_MAX, "is above
-// HI" where lo is INT64_MIN.
+// fail() with "ITEM = VALUE is outside LO..HI", or "is below LO" / "is above HI" where hi is
+// INT64_MAX / lo is INT64_MIN.
 [[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
                                std::int64_t hi);
 
 // ---- block: interface: words ----
-// Skips whitespace and appends the word that follows to `to`, at most `limit` bytes of it.
-// Returns the whole word's length: 0 at the end of the input.
+// Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
 std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
 
 // ---- end of block ----

@@ -1,15 +1,17 @@
-// palwindow: reads a budget k and a word from "message.in" and writes to "message.out" the 1-based
-// first and last position of the longest window of the word that becomes a palindrome after at
-// most k single-character deletions, the leftmost among the longest; "0 0" when none qualifies.
-// dp[i][j] holds the fewest deletions that make s[i..j] a palindrome. The table is filled row by
-// row, from the last start to the first and each row left to right, so that every row reads only
-// itself and the row below it; the longest qualifying end of each row is noted during its fill.
-// A missing word is an empty one. Bad input gets one line on standard error, "palwindow:
-// message.in: k: ...", and exit status 1: a budget that is present but no 32-bit integer, or a
-// word longer than 5009 bytes (any byte but whitespace is a word byte, a zero byte included).
+// palwindow: the longest window of a word that becomes a palindrome after at most k single-byte
+// deletions, the leftmost among the longest. dp[i][j] holds the fewest deletions that make
+// s[i..j] a palindrome; the table is filled row by row, from the last start to the first and
+// each row left to right, so that every row reads only itself and the row below it; the longest
+// qualifying end of each row is noted during its fill.
+// Reads: "message.in": the budget k, then the word (any byte but whitespace is a word byte, a
+//   zero byte included); a missing word is an empty one.
+// Writes: "message.out": the window's 1-based first and last position, "0 0" when none
+//   qualifies.
+// Bad input: a budget that is present but no 32-bit integer, or a word longer than 5009 bytes:
+//   one line on standard error, "palwindow: message.in: k: ...", exit status 1.
 // Cost: time O(n^2) for a word of n <= 5009 bytes. Memory: the fixed 5010 x 5010 table of 32-bit
-// cells (about 100 MB), of which only the upper triangle is written, in 2 MiB pages where the
-// system gives them.
+//   cells (about 100 MB), of which only the upper triangle is written, in 2 MiB pages where the
+//   system gives them.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -48,21 +50,22 @@ const char* const output_name = "message.out";
 const char* const output_mode = "w";
 
 // ---- block: interface ----
-// Reading the input and reporting, defined after main. An item of the input as a message names it:
-// "n", "value 4", "request 3: l".
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
-
 // Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
 [[noreturn]] void fail(const Item& item, const std::string& what);
-
 std::string answer;  // what is still to be written to the output file
 std::FILE* open_files();
 void write_or_fail();  // writes what `answer` holds
 void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
 // The input file as "%d" and "%s" read it.
 class Reader {
@@ -73,9 +76,7 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    // The buffered bytes from the current one to end(): at least `ahead` of them unless the input
-    // ends at end() (ended()).
-    const char* look();
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
@@ -91,19 +92,14 @@ class Reader {
     bool eof_ = false;
 };
 
-bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
-bool is_digit(int c);
-std::string shown(std::string_view token);  // a token as a message shows it
-
 // ---- block: interface: outside ----
-// fail() with "ITEM = VALUE is outside LO..HI"; "is below LO" where hi is INT64_MAX, "is above
-// HI" where lo is INT64_MIN.
+// fail() with "ITEM = VALUE is outside LO..HI", or "is below LO" / "is above HI" where hi is
+// INT64_MAX / lo is INT64_MIN.
 [[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
                                std::int64_t hi);
 
 // ---- block: interface: words ----
-// Skips whitespace and appends the word that follows to `to`, at most `limit` bytes of it.
-// Returns the whole word's length: 0 at the end of the input.
+// Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
 std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
 
 // ---- end of block ----

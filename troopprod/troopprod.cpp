@@ -1,13 +1,13 @@
-// troopprod: keeps a sequence of integers reduced modulo 1000003 and applies requests in input
-// order: type 0 adds 1 to every element of positions l..r (1-based, inclusive), any other type
-// writes the product of positions l..r modulo 1000003, one line per query (1 when l > r).
-// Reads "army.in": n, n values, q, then q requests "type l r"; input after the last request is
-// not read. Writes "army.out".
-// Bad input (n outside 0..131072, a missing or malformed number, a position outside 1..n) gets
-// one line on standard error, "troopprod: army.in: request 3: l = 0 is outside 1..5", and exit
-// status 1; the answers to the requests before it stay in "army.out".
-// Cost: O(n) to build, O(log n) per query, O(r - l + 1 + log n) per increment. Memory: the
-// 1.6 MB tree, the sequence, a 256 KiB input buffer and up to about 1 MiB of answers.
+// troopprod: a sequence of integers reduced modulo 1000003 under requests applied in input order:
+// type 0 adds 1 to every element of positions l..r (1-based, inclusive), any other type asks for
+// the product of positions l..r modulo 1000003 (1 when l > r).
+// Reads: "army.in": n, n values, q, then q requests "type l r"; nothing after the last is read.
+// Writes: "army.out": one line per product request, in request order.
+// Bad input: n outside 0..131072, a missing or malformed number, a position outside 1..n: one
+//   line on standard error, "troopprod: army.in: request 3: l = 0 is outside 1..5", exit status
+//   1; the answers to the requests before it stay in "army.out".
+// Cost: O(n) to build, O(log n) a product, O(r - l + 1 + log n) an increment. Memory: the 1.6 MB
+//   tree, the sequence, a 256 KiB input buffer and up to about 1 MiB of answers.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -30,21 +30,22 @@ const char* const output_name = "army.out";
 const char* const output_mode = "w";
 
 // ---- block: interface ----
-// Reading the input and reporting, defined after main. An item of the input as a message names it:
-// "n", "value 4", "request 3: l".
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
-
 // Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
 [[noreturn]] void fail(const Item& item, const std::string& what);
-
 std::string answer;  // what is still to be written to the output file
 std::FILE* open_files();
 void write_or_fail();  // writes what `answer` holds
 void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
 // The input file as "%d" and "%s" read it.
 class Reader {
@@ -55,9 +56,7 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    // The buffered bytes from the current one to end(): at least `ahead` of them unless the input
-    // ends at end() (ended()).
-    const char* look();
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
@@ -73,13 +72,9 @@ class Reader {
     bool eof_ = false;
 };
 
-bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
-bool is_digit(int c);
-std::string shown(std::string_view token);  // a token as a message shows it
-
 // ---- block: interface: outside ----
-// fail() with "ITEM = VALUE is outside LO..HI"; "is below LO" where hi is INT64_MAX, "is above
-// HI" where lo is INT64_MIN.
+// fail() with "ITEM = VALUE is outside LO..HI", or "is below LO" / "is above HI" where hi is
+// INT64_MAX / lo is INT64_MIN.
 [[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
                                std::int64_t hi);
 
