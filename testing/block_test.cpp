@@ -2,14 +2,15 @@
 // testing/block.cpp, piece for piece, in two runs around `main`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "pieces.h"
 #include "program_list.h"
 
 namespace {
-
-const std::string repair = "cmake --build build/release --target sync-block";
 
 TEST(Block, EveryCopyHoldsTheCanonicalText) {
     Pieces canonical;
@@ -20,51 +21,72 @@ TEST(Block, EveryCopyHoldsTheCanonicalText) {
         Pieces copy;
         ASSERT_TRUE(read_pieces(path, copy)) << "cannot read " << path;
         for (const std::string& fault : faults(program.name, copy, canonical))
-            ADD_FAILURE() << fault << "; `" << repair << "` writes the canonical pieces";
+            ADD_FAILURE() << fault << "; `cmake --build build/release --target sync-block` "
+                          << "writes the canonical pieces";
     }
 }
 
 // The check itself, on a small canonical text and copies of it.
-TEST(Block, FaultsNameTheProgramThePieceAndTheLine) {
-    const std::string model =
-        "// ---- block: interface ----\nint f();\n\n// ---- block: interface: words ----\n"
-        "int g();\n// ---- end of block ----\n// ---- block: report ----\nint f() {\n"
-        "    return 1;\n}\n// ---- block: words ----\nint g() { return 2; }\n"
-        "// ---- end of block ----\n";
-    Pieces canonical;
-    canonical.source = model;
-    auto parse = [](const std::string& text) {
-        Pieces pieces;
-        const std::string path = ::testing::TempDir() + "/block_test_source.cpp";
-        {
-            std::FILE* file = std::fopen(path.c_str(), "wb");
-            std::fwrite(text.data(), 1, text.size(), file);
-            std::fclose(file);
-        }
-        EXPECT_TRUE(read_pieces(path, pieces));
-        return pieces;
-    };
-    canonical = parse(model);
-    const std::string top =
-        "// top\n// ---- block: interface ----\nint f();\n// ---- end of block ----\n";
-    const std::string sound = top +
-                              "int main() {}\n// ---- block: report ----\nint f() {\n    return "
-                              "1;\n}\n\n// ---- end of block ----\n";
-    EXPECT_TRUE(faults("p", parse(sound), canonical).empty());
+Pieces parse(const std::string& text) {
+    const std::string path = ::testing::TempDir() + "block_test_source.cpp";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    Pieces pieces;
+    EXPECT_TRUE(read_pieces(path, pieces));
+    return pieces;
+}
 
+const std::string interface = "// ---- block: interface ----\nint f();\n";
+const std::string report = "// ---- block: report ----\nint f() {\n    return 1;\n}\n";
+const std::string words_declared = "// ---- block: interface: words ----\nint g();\n";
+const std::string words = "// ---- block: words ----\nint g() { return 2; }\n";
+const std::string end = "// ---- end of block ----\n";
+const std::string canonical_text = interface + "\n" + words_declared + end + report + words + end;
+
+TEST(Block, ASoundCopyHasNoFault) {
+    const Pieces canonical = parse(canonical_text);
+    for (const std::string& copy : {
+             "// top\n" + interface + end + "\nint main() {}\n\n" + report + "\n" + end,
+             interface + words_declared + end + "int main() {}\n" + report + words + end,
+         }) {
+        SCOPED_TRACE(copy);
+        EXPECT_EQ(faults("p", parse(copy), canonical), std::vector<std::string>());
+        EXPECT_EQ(synced(parse(copy), canonical), copy);
+    }
+}
+
+TEST(Block, FaultsNameTheProgramThePieceAndTheLine) {
+    const Pieces canonical = parse(canonical_text);
+    const std::string sound = "// top\n" + interface + end + "int main() {}\n" + report + end;
     std::string edited = sound;
     edited.replace(edited.find("return 1"), 8, "return 3");
-    const std::vector<std::string> found = faults("p", parse(edited), canonical);
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0],
-              "p: piece \"report\" differs from block.cpp from line 8 on (block.cpp: line 9)");
+    EXPECT_EQ(faults("p", parse(edited), canonical),
+              std::vector<std::string>{
+                  "p: piece \"report\" differs from block.cpp from line 8 on (block.cpp: line 9)"});
     EXPECT_EQ(synced(parse(edited), canonical), sound);
 
-    EXPECT_FALSE(faults("p",
-                        parse(top + "// ---- block: report ----\nint f() {\n    return 1;\n}\n// "
-                                    "---- end of block ----\nint main() {}\n"),
-                        canonical)
-                     .empty());
+    const struct {
+        const char* what;
+        std::string copy;
+        std::string fault;
+    } cases[] = {
+        {"main after the definitions", interface + end + report + end + "int main() {}\n",
+         "p: `int main(` does not stand between the interface and the definitions"},
+        {"a declaration without its piece",
+         interface + words_declared + end + "int main() {}\n" + report + end,
+         "p: holds one of \"words\" and \"interface: words\" without the other"},
+        {"a missing piece", interface + end + "int main() {}\n" + end,
+         "p: its pieces are not, in this order: interface, report"},
+        {"one run", interface + "int main() {}\n" + report + end,
+         "p: the pieces do not stand in two runs, each ended by \"// ---- end of block ----\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> found = faults("p", parse(c.copy), canonical);
+        EXPECT_NE(std::find(found.begin(), found.end(), c.fault), found.end())
+            << ::testing::PrintToString(found);
+    }
 }
 
 }  // namespace
