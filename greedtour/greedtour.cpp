@@ -289,6 +289,8 @@ bool is_digit(int c) {
 }
 
 // ---- block: reader ----
+// The members called for every token are inline, as they would be if defined in the class, so
+// that the compiler inlines them at each of a program's calls.
 constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
 constexpr std::size_t room = 8;                      // on either side of the buffered data
 
@@ -300,13 +302,13 @@ Reader::Reader(std::FILE* file)
     *end_ = '\n';
 }
 
-int Reader::peek() {
+inline int Reader::peek() {
     if (pos_ == end_ && !topUp())
         return EOF;
     return static_cast<unsigned char>(*pos_);
 }
 
-bool Reader::skipSpace() {
+inline bool Reader::skipSpace() {
     for (;;) {
         while (pos_ != end_ && is_space(*pos_))
             ++pos_;
@@ -320,7 +322,7 @@ bool Reader::skipSpace() {
 // Whitespace, an optional sign, decimal digits; or fail(item, ...) when something else stands
 // there or the value does not fit in 32 bits. A token that lies whole in the buffer is parsed
 // there; readIntSlowly() takes the rest.
-std::int32_t Reader::readInt(const Item& item) {
+inline std::int32_t Reader::readInt(const Item& item) {
     const char* p = look();
     while (p != end_ && is_space(*p))
         ++p;
@@ -336,7 +338,7 @@ std::int32_t Reader::readInt(const Item& item) {
     return readIntSlowly(item);
 }
 
-const char* Reader::look() {
+inline const char* Reader::look() {
     if (end_ - pos_ < ahead && !eof_)
         topUp();
     return pos_;
