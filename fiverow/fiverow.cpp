@@ -90,7 +90,7 @@ class Reader {
 
 // ---- end of block ----
 
-// ---- addition: rows eight bytes at a time (fiverow-random: 2.4x the time with read_word) ----
+// ---- addition: rows eight bytes at a time (fiverow-random: 2.4x the time byte by byte) ----
 constexpr std::uint64_t ones = 0x0101010101010101;
 
 // Whether one of the eight bytes of `x` is below 0x21, as every whitespace byte is.
@@ -111,7 +111,7 @@ const char* word_end(const char* p) {
     }
 }
 
-// Reads a row as read_word() does, appending it to `board`: its length, 0 at the end of the input.
+// Reads a row, the next whitespace-delimited word, onto `board`: its length, 0 at the end.
 std::size_t read_row(Reader& in, std::string& board) {
     if (!in.skipSpace())
         return 0;

@@ -70,7 +70,7 @@ class Reader {
 
 // ---- end of block ----
 
-// ---- addition: values eight digits at a time (gapflip-rising: 1.6x the time with read_int) ----
+// ---- addition: values eight digits at a time (gapflip-rising: 1.6x the time with readInt) ----
 constexpr std::uint64_t ones = 0x0101010101010101;
 
 // Eight bytes from p, the first in the lowest byte.
@@ -114,8 +114,8 @@ std::uint64_t digits_value(const char* end, std::size_t count) {
     return eight_digits(x);
 }
 
-// Value `index` as read_int() reads it: a sign and up to 10 digits that the buffer holds whole
-// are parsed here, anything else by read_int().
+// Value `index` as readInt() reads it: a sign and up to 10 digits that the buffer holds whole
+// are parsed here, anything else by readInt().
 std::int32_t read_value(Reader& in, std::int64_t index) {
     const char* p = in.look();
     // The one separator of the usual case first, then any more (gapflip-rising: 1.08x).
