@@ -71,7 +71,7 @@ const std::vector<IntegerSlot>& integer_slots() {
         {program("greedtour", "problem.in", "problem.out"), "2\n0 0\n0 ", "\n", "point 2: y",
          [](std::int64_t v) {
              if (v < -46340 || v > 46340)
-                 return Expected{"", "greedtour: problem.in: points 1 and 2: squared distance "};
+                 return Expected{"", "greedtour: problem.in: point 2: dx = 0 and dy = "};
              return answers(std::to_string(v * v));
          }},
         {program("digitmod", "number.in", "number.out"), "", "\n", "n",
