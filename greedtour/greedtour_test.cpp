@@ -12,7 +12,7 @@ namespace {
 
 const e2e::Program greedtour{PROGRAM_PATH, "problem.in", "problem.out"};
 
-const std::string kNone = "1000000000000000000";
+const std::string no_tour = "1000000000000000000";
 
 struct Case {
     const char* what;
@@ -51,13 +51,13 @@ TEST(Answers, Walks) {
 
 TEST(Answers, NoPoints) {
     const Case cases[] = {
-        {"empty input", "", kNone},
-        {"only whitespace", " \n\t\r\n", kNone},
-        {"n = 0", "0\n", kNone},
-        {"n = -0", "-0", kNone},
-        {"negative n, the rest is never read", "-3\n1 x\n", kNone},
-        {"smallest n", "-2147483648", kNone},
-        {"n = 0 with anything after it", "0 garbage", kNone},
+        {"empty input", "", no_tour},
+        {"only whitespace", " \n\t\r\n", no_tour},
+        {"n = 0", "0\n", no_tour},
+        {"n = -0", "-0", no_tour},
+        {"negative n, the rest is never read", "-3\n1 x\n", no_tour},
+        {"smallest n", "-2147483648", no_tour},
+        {"n = 0 with anything after it", "0 garbage", no_tour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A run that takes longer than this is taken for a hang and killed.
-constexpr double kTimeLimit = 120;
+constexpr double time_limit = 120;
 
 std::string escaped(std::string_view bytes) {
     return runner::escaped(bytes);
@@ -50,7 +50,7 @@ Outcome Program::run(std::string_view input) const {
 
 Outcome Program::run_in(const ScratchDir& dir) const {
     runner::Limits limits;
-    limits.seconds = kTimeLimit;
+    limits.seconds = time_limit;
     runner::Result r = runner::run_in(path, dir.path(), output_name, limits);
     Outcome outcome;
     outcome.status = r.status;
