@@ -10,9 +10,10 @@
 // at most ceil(m / 2) <= 2^30 runs of consecutive events, each telescoping to one rise, so they
 // stay below 2^63 for every m that fits in 32 bits.
 // Cost: time O(input bytes + m * n): each event scans the name list from its front, 64 16-bit
-// tags (of the first 8 bytes) a step, and checks the entries whose tag matches on length and
-// first 16 bytes before it compares the rest. Memory O(n + name bytes), and the input streams
-// through a 256 KiB buffer.
+// tags (of the length and all the bytes) a step, and checks the entries whose tag matches on
+// length and first 16 bytes before it compares the rest; names that share a prefix scan as fast
+// as others (hoopscore-prefix, 50000 names sharing 8 bytes and 50000 events: 42 ms, as with the
+// 8 bytes different). Memory O(n + name bytes), and the input streams through a 256 KiB buffer.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -351,11 +352,12 @@ std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
 }
 
 // Sixteen bits of a name's length and all of its bytes: equal names have equal tags, and names
-// that differ anywhere share one about once in 65536, which the check after the tag tells
-// apart (hoopscore-prefix, names sharing their first 8 bytes: a tag of those alone takes 75x
-// the time). The first 16 bytes are mixed with each other, each other word into the result.
-// Neither factor of the first product is 0: a name's first byte is no space, nor is its ninth
-// when it has one. Eight bytes after the name must be readable.
+// that differ anywhere share one about once in 65536, which the check after the tag tells apart
+// (eight bits would give a false match every few steps, each a mispredicted branch; a tag of
+// the first 8 bytes alone takes 63x the time on hoopscore-prefix, whose names share them). The
+// first two words are mixed with each other, each later word into the result. Neither of the
+// first two factors is 0: the lowest byte of its constant is a space, which no name's first or
+// ninth byte is. Eight bytes after the name must be readable.
 std::uint16_t tag_of(const Key& key, const char* bytes) {
     std::uint64_t h =
         mix(key.head[0] ^ 0xa0761d6478bd6420, key.head[1] ^ 0xe7037ed1a0b42820 ^ (key.length << 8));
