@@ -79,7 +79,7 @@ TEST(Answers, ByTheRules) {
         {"case matters", "2\nRed red\n2\n1:0 red\n1:5 Red\n", "Red 5\n"},
         {"length tells a name from one with a trailing zero byte",
          "3\nab\0 ab \xff\xfe\n2\n1:0 \xff\xfe\n5:0 ab\n"s, "ab 4\n"},
-        {"length tells them apart when the tags are equal too (a pair found by a search)",
+        {"length tells them apart where their 16-bit tags are equal too (a pair found by a search)",
          "2\ntag-tag-tag-tag19240\0 tag-tag-tag-tag19240\n1\n1:0 tag-tag-tag-tag19240\n"s,
          "tag-tag-tag-tag19240 1\n"},
         {"any non-space byte belongs to a name",
@@ -157,8 +157,8 @@ TEST(Answers, NamesDifferingInOneByte) {
 }
 
 // More names of one length than a 16-bit tag has values, so that two of them share a tag
-// whatever the tag is; the names share all but 3 bytes, which straddle an 8-byte word, and are
-// each credited once with 1 point as above.
+// whatever the tag is. The names share all but their last 3 bytes, which past a length of 8
+// straddle the end of an 8-byte word, and are each credited once with 1 point as above.
 TEST(Answers, MoreNamesThanTags) {
     for (const std::size_t length : {8, 17, 25, 33}) {
         SCOPED_TRACE("length " + std::to_string(length));
