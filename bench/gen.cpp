@@ -271,20 +271,9 @@ void boardRandom(Out& out) {
 
 // --- hoopscore: n names, m events with rising scores -------------------------------
 
-void hoopLog(Out& out, int n = 300, int m = 1000000) {
-    Rng rng(601);
-    std::vector<std::string> names;
-    std::set<std::string> seen;
-    while (static_cast<int>(names.size()) < n) {
-        std::string name(static_cast<std::size_t>(rng.uniform(6, 10)), 'a');
-        for (char& c : name) {
-            c = static_cast<char>('a' + rng.uniform(0, 25));
-        }
-        if (seen.insert(name).second) {
-            names.push_back(name);
-        }
-    }
-    out.num(n);
+// The names, then m events with rising scores, each naming one of them at random.
+void hoopEvents(Out& out, Rng& rng, const std::vector<std::string>& names, int m) {
+    out.num(static_cast<std::int64_t>(names.size()));
     out.ch('\n');
     for (const auto& name : names) {
         out.str(name);
@@ -301,9 +290,40 @@ void hoopLog(Out& out, int n = 300, int m = 1000000) {
         out.ch(':');
         out.num(b);
         out.ch(' ');
-        out.str(names[static_cast<std::size_t>(rng.uniform(0, n - 1))]);
+        out.str(names[static_cast<std::size_t>(
+            rng.uniform(0, static_cast<std::int64_t>(names.size()) - 1))]);
         out.ch('\n');
     }
+}
+
+// n distinct names: `prefix`, then `least` to `most` random lower-case letters.
+std::vector<std::string> hoopNames(Rng& rng, int n, const std::string& prefix, int least,
+                                   int most) {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    while (static_cast<int>(names.size()) < n) {
+        std::string name = prefix;
+        for (std::int64_t i = rng.uniform(least, most); i > 0; --i) {
+            name += static_cast<char>('a' + rng.uniform(0, 25));
+        }
+        if (seen.insert(name).second) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+void hoopLog(Out& out, int n = 300, int m = 1000000) {
+    Rng rng(601);
+    const std::vector<std::string> names = hoopNames(rng, n, "", 6, 10);
+    hoopEvents(out, rng, names, m);
+}
+
+// 50000 names of 10 to 18 bytes that share their first 8, and 50000 events.
+void hoopPrefix(Out& out) {
+    Rng rng(602);
+    const std::vector<std::string> names = hoopNames(rng, 50000, "matchday", 2, 10);
+    hoopEvents(out, rng, names, 50000);
 }
 
 // --- gapflip: up to 10^7 increasing values -------------------------------------------
@@ -343,6 +363,7 @@ const std::vector<Workload>& workloads() {
         {"fiverow-none", "fiverow", [](Out& o) { boardNoLine(o); }},
         {"fiverow-random", "fiverow", boardRandom},
         {"hoopscore-log", "hoopscore", [](Out& o) { hoopLog(o); }},
+        {"hoopscore-prefix", "hoopscore", hoopPrefix},
         {"crownpick-start", "crownpick", [](Out& o) { o.str("3 -4 5\n6 7 -8\n"); }},
         {"gapflip-rising", "gapflip", [](Out& o) { gapValues(o); }},
     };

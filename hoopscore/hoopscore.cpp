@@ -11,9 +11,11 @@
 //   after a, a number that is not a 32-bit integer, an event name not in the list: one line on
 //   standard error, "hoopscore: basketball.in: event 3: ...", exit status 1, no answer.
 // Cost: time O(input bytes + m * n): each event scans the name list from its front, 64 16-bit
-//   tags (of the first 8 bytes) a step, and checks the entries whose tag matches on length and
-//   first 16 bytes before it compares the rest. Memory O(n + name bytes), and the input streams
-//   through a 256 KiB buffer.
+//   tags (of the length and all the bytes) a step, and checks the entries whose tag matches on
+//   length and first 16 bytes before it compares the rest; names that share a prefix scan as
+//   fast as others (hoopscore-prefix, 50000 names sharing 8 bytes and 50000 events: 42 ms, as
+//   with the 8 bytes different). Memory O(n + name bytes), and the input streams through a
+//   256 KiB buffer.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -126,12 +128,26 @@ Key key_of(const char* p, std::size_t length) {
     return {length, {word_at(p, length), length > 8 ? word_at(p + 8, length - 8) : 0}};
 }
 
-// Sixteen bits of a name's first 8 bytes: equal names have equal tags, and so have names that
-// differ only past them, which the check after the tag tells apart. Names that differ in their
-// first 8 bytes share a tag about once in 65536 (eight bits would give a false match every few
-// steps, each a mispredicted branch).
-std::uint16_t tag_of(const Key& key) {
-    return static_cast<std::uint16_t>((key.head[0] * 0x9e3779b97f4a7c15) >> 48);
+// The 128-bit product of a and b, its two halves xor-ed: each bit of either moves most bits of
+// the result, the high ones included.
+std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+    const __uint128_t product = __uint128_t{a} * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// Sixteen bits of a name's length and all of its bytes: equal names have equal tags, and names
+// that differ anywhere share one about once in 65536, which the check after the tag tells apart
+// (eight bits would give a false match every few steps, each a mispredicted branch; a tag of
+// the first 8 bytes alone takes 63x the time on hoopscore-prefix, whose names share them). The
+// first two words are mixed with each other, each later word into the result. Neither of the
+// first two factors is 0: the lowest byte of its constant is a space, which no name's first or
+// ninth byte is. Eight bytes after the name must be readable.
+std::uint16_t tag_of(const Key& key, const char* bytes) {
+    std::uint64_t h =
+        mix(key.head[0] ^ 0xa0761d6478bd6420, key.head[1] ^ 0xe7037ed1a0b42820 ^ (key.length << 8));
+    for (std::size_t i = 16; i < key.length; i += 8)
+        h = mix(h ^ word_at(bytes + i, key.length - i), 0x9e3779b97f4a7c15);
+    return static_cast<std::uint16_t>(h >> 48);
 }
 
 // The scan tests this many tags at a time.
@@ -182,7 +198,7 @@ class NameList {
         text_.append(8, '\0');
         for (Entry& entry : entries_) {
             entry.key = key_of(text_.data() + entry.start, entry.key.length);
-            tags_.push_back(tag_of(entry.key));
+            tags_.push_back(tag_of(entry.key, text_.data() + entry.start));
         }
         while (entries_.size() % step != 0) {
             entries_.push_back({{SIZE_MAX, {0, 0}}, 0});
@@ -199,7 +215,7 @@ class NameList {
     // after them), or size() when there is none. The tags first (hoopscore-log: a length and
     // memcmp test of every entry takes 4.7x the time).
     std::size_t find(const Key& key, const char* bytes) const {
-        const std::uint16_t t = tag_of(key);
+        const std::uint16_t t = tag_of(key, bytes);
         for (std::size_t k = 0; k < count_; k += step) {
             for (std::uint64_t bits = matches(tags_.data() + k, t); bits != 0; bits &= bits - 1) {
                 const std::size_t i = k + static_cast<std::size_t>(__builtin_ctzll(bits));
