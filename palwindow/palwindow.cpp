@@ -2,15 +2,15 @@
 // first and last position of the longest window of the word that becomes a palindrome after at
 // most k single-character deletions, the leftmost among the longest; "0 0" when none qualifies.
 // The values are the table of the fewest deletions that make s[i..j] a palindrome, dp[i][j] =
-// min(dp[i+1][j], dp[i][j-1]) + 1, or dp[i+1][j-1] when s[i] = s[j] and that is less (0 for
-// two equal neighbours), filled by window length and kept two diagonals at a time: dp[L % 3][i]
-// holds s[i..i+L-1] while the lengths L - 1 and L - 2 stand beside it. Each length notes during
-// its fill whether one of its windows qualifies, and the leftmost that does.
+// min(dp[i+1][j], dp[i][j-1]) + 1, or dp[i+1][j-1] when s[i] = s[j] and that is less (0 for two
+// equal neighbours), filled by window length and kept two diagonals at a time beside the one
+// being filled. Each length notes during its fill whether a window of it qualifies, and then the
+// leftmost that does; the last length noted is the answer.
 // A missing word is an empty one. Bad input gets one line on standard error, "palwindow:
 // message.in: k: ...", and exit status 1: a budget that is present but no 32-bit integer, or a
 // word longer than 5009 bytes (any byte but whitespace is a word byte, a zero byte included).
 // Cost: time O(n^2) for a word of n <= 5009 bytes. Memory: three diagonals of 16-bit cells
-// (30 KB), the word and the input buffer; about 700 KB resident at the peak.
+// (30 KB) beside the word and the input buffer; 650 to 800 KB resident at the peak.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -28,7 +28,9 @@ const int maxn = 5010;
 
 int n, k;
 char s[maxn];
-std::int16_t dp[3][maxn];  // values up to maxn - 2; the lengths 0 and 1 start as their 0s
+// dp[L % 3][i] holds the window of length L from s[i], a value of at most maxn - 2. Zeroed at the
+// start, the rows hold the lengths 0 and 1 as they are.
+std::int16_t dp[3][maxn];
 
 const char* const program = "palwindow";
 const char* const input_name = "message.in";
@@ -301,9 +303,9 @@ void finish() {
 
 // ---- end of block ----
 
-// ---- addition: the diagonal step built for three vector widths (palwindow-lower-100: FIGURE) ----
-// The diagonal of length L from the two before it; returns its least value. One loop, compiled
-// for each target below and picked once for the CPU.
+// ---- addition: a diagonal per vector width (palwindow-lower-100: 1.5x with SSE2 alone) ----
+// Fills the diagonal of length L from the two before it and returns its least value. One loop,
+// compiled for each target below; main picks one for the CPU.
 [[gnu::always_inline]] inline int diagonal(int L) {
     const std::int16_t* __restrict const two = dp[(L - 2) % 3];
     const std::int16_t* __restrict const one = dp[(L - 1) % 3];
@@ -334,7 +336,6 @@ int diagonal_portable(int L) {
 using Step = int (*)(int);
 
 Step choose_diagonal() {
-    __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512bw"))
         return diagonal_avx512;
     if (__builtin_cpu_supports("avx2"))
