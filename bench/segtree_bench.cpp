@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kSize = 131072;
+constexpr int capacity = 131072;
 
 struct Lcg {
     std::uint64_t state;
@@ -24,7 +24,7 @@ struct Lcg {
 
 std::vector<int> values() {
     Lcg rng{1};
-    std::vector<int> a(kSize);
+    std::vector<int> a(capacity);
     for (int& v : a) {
         v = rng.below(2 * MOD - 1) - (MOD - 1);
     }
@@ -37,14 +37,14 @@ std::vector<std::pair<int, int>> ranges(int count, int maxLen) {
     std::vector<std::pair<int, int>> out(static_cast<std::size_t>(count));
     for (auto& [l, r] : out) {
         if (maxLen == 0) {
-            l = rng.below(kSize);
-            r = rng.below(kSize);
+            l = rng.below(capacity);
+            r = rng.below(capacity);
             if (l > r) {
                 std::swap(l, r);
             }
         } else {
             int len = 1 + rng.below(maxLen);
-            l = rng.below(kSize - len + 1);
+            l = rng.below(capacity - len + 1);
             r = l + len - 1;
         }
     }
@@ -58,7 +58,7 @@ void BM_Construct(benchmark::State& state) {
         new (tree.get()) SegmentTree(a);
         benchmark::DoNotOptimize(tree->nodes[1]);
     }
-    state.SetItemsProcessed(state.iterations() * kSize);
+    state.SetItemsProcessed(state.iterations() * capacity);
 }
 BENCHMARK(BM_Construct);
 

@@ -156,12 +156,12 @@ TEST(BadInput, BudgetAndWordLength) {
         {"a letter for the budget", "x abc", "k: expected an integer, found \"x\""},
         {"a budget past 32 bits", "2147483648 a", "k: 2147483648 does not fit in 32 bits"},
         {"a word of 5010 bytes", "3 " + std::string(5010, 'a'),
-         "word: length 5010 is outside 0..5009"},
-        {"the length counts zero bytes", word_5010, "word: length 5010 is outside 0..5009"},
+         "word: length = 5010 is outside 0..5009"},
+        {"the length counts zero bytes", word_5010, "word: length = 5010 is outside 0..5009"},
         {"a long word with a negative budget", "-1\n" + std::string(3000000, 'z') + "\n",
-         "word: length 3000000 is outside 0..5009"},
+         "word: length = 3000000 is outside 0..5009"},
         {"a long word at the end of the input", "0 " + std::string(700000, 'z'),
-         "word: length 700000 is outside 0..5009"},
+         "word: length = 700000 is outside 0..5009"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

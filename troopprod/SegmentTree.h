@@ -14,11 +14,13 @@
 // O((r - l + 1) + log leafCount). Memory: the fixed node array, 1.6 MB.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
 constexpr int maxn = 100010;
 constexpr int MOD = 1000003;
+static_assert(2 * 131072 <= 4 * maxn, "nodes holds the 2 * 131072 entries of a full tree");
 
 class SegmentTree {
   public:
@@ -26,6 +28,7 @@ class SegmentTree {
     int leafCount;
 
     explicit SegmentTree(const std::vector<int>& a) {
+        assert(a.size() <= 131072);
         const int n = static_cast<int>(a.size());
         leafCount = 1;
         while (leafCount < n)
@@ -49,6 +52,7 @@ class SegmentTree {
 
     // Product of positions l..r modulo MOD; 1 when l > r.
     int get(int l, int r) const {
+        assert(0 <= l && l < leafCount && 0 <= r && r < leafCount);
         // Entry indices in 64 bits, which index nodes with no widening step.
         std::int64_t lo = std::int64_t{l} + leafCount;
         std::int64_t hi = std::int64_t{r} + leafCount;
@@ -84,6 +88,8 @@ class SegmentTree {
 
     // Adds value to every position l..r, then recomputes the entries above them.
     void update(int l, int r, int value) {
+        assert(0 <= l && l < leafCount && 0 <= r && r < leafCount);
+        assert(0 <= value && value < MOD);
         l += leafCount;
         r += leafCount;
         for (int i = l; i <= r; ++i)
@@ -129,8 +135,8 @@ class SegmentTree {
         // The same remainders through doubles, which the compiler can vectorise:
         // |a * b| < 2^40 is exact, and as a * b is never a nonzero multiple of the
         // prime MOD, p / MOD lies at least 1 / MOD from an integer, far beyond the
-        // rounding error of p * kInverse, so the truncated quotient is exact.
-        constexpr double kInverse = 1.0 / MOD;
+        // rounding error of p * inverse, so the truncated quotient is exact.
+        constexpr double inverse = 1.0 / MOD;
         // Whole groups of four, which this level of at least eight entries
         // holds: an entry whose children did not change merges to its own value.
         from &= ~3;
@@ -140,7 +146,7 @@ class SegmentTree {
         const int count = to - from + 1;
         for (int k = 0; k < count; ++k) {
             const double p = static_cast<double>(child[2 * k]) * child[2 * k + 1];
-            const double q = static_cast<double>(static_cast<int>(p * kInverse));
+            const double q = static_cast<double>(static_cast<int>(p * inverse));
             parent[k] = static_cast<int>(p - q * MOD);
         }
     }
