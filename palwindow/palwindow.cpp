@@ -1,17 +1,18 @@
 // palwindow: the longest window of a word that becomes a palindrome after at most k single-byte
-// deletions, the leftmost among the longest. dp[i][j] holds the fewest deletions that make
-// s[i..j] a palindrome; the table is filled row by row, from the last start to the first and
-// each row left to right, so that every row reads only itself and the row below it; the longest
-// qualifying end of each row is noted during its fill.
+// deletions, the leftmost among the longest. The values are the table of the fewest deletions
+// that make s[i..j] a palindrome, dp[i][j] = min(dp[i+1][j], dp[i][j-1]) + 1, or dp[i+1][j-1]
+// when s[i] = s[j] and that is less (0 for two equal neighbours), filled by window length and
+// kept two diagonals at a time beside the one being filled. Each length notes during its fill
+// whether a window of it qualifies, and then the leftmost that does; the last length noted is
+// the answer.
 // Reads: "message.in": the budget k, then the word (any byte but whitespace is a word byte, a
 //   zero byte included); a missing word is an empty one.
 // Writes: "message.out": the window's 1-based first and last position, "0 0" when none
 //   qualifies.
 // Bad input: a budget that is present but no 32-bit integer, or a word longer than 5009 bytes:
 //   one line on standard error, "palwindow: message.in: k: ...", exit status 1.
-// Cost: time O(n^2) for a word of n <= 5009 bytes. Memory: the fixed 5010 x 5010 table of 32-bit
-//   cells (about 100 MB), of which only the upper triangle is written, in 2 MiB pages where the
-//   system gives them.
+// Cost: time O(n^2) for a word of n <= 5009 bytes. Memory: three diagonals of 16-bit cells
+//   (30 KB) beside the word and the input buffer; 650 to 800 KB resident at the peak.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -23,25 +24,15 @@
 #include <string>
 #include <string_view>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace {
 
 const int maxn = 5010;
-const int INF = 1000000000;
-
-#if defined(MADV_HUGEPAGE)
-// The table starts on a huge page, so that it lies in whole 2 MiB pages.
-constexpr std::size_t table_alignment = std::size_t{1} << 21;
-#else
-constexpr std::size_t table_alignment = alignof(int);
-#endif
 
 int n, k;
 char s[maxn];
-alignas(table_alignment) int dp[maxn][maxn];
+// dp[L % 3][i] holds the window of length L from s[i], a value of at most maxn - 2. Zeroed at the
+// start, the rows hold the lengths 0 and 1 as they are.
+std::int16_t dp[3][maxn];
 
 const char* const program = "palwindow";
 const char* const input_name = "message.in";
@@ -104,15 +95,50 @@ std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX)
 
 // ---- end of block ----
 
+// ---- addition: a diagonal per vector width (palwindow-lower-100: 1.5x with SSE2 alone) ----
+// Fills the diagonal of length L from the two before it and returns its least value. One loop,
+// compiled for each target below; main picks one for the CPU.
+[[gnu::always_inline]] inline int diagonal(int L) {
+    const std::int16_t* __restrict const two = dp[(L - 2) % 3];
+    const std::int16_t* __restrict const one = dp[(L - 1) % 3];
+    std::int16_t* __restrict const cur = dp[L % 3];
+    const char* const last = s + L - 1;  // last[i] ends the window that s[i] starts
+    const int count = n - L + 1;
+    std::int16_t least = INT16_MAX;
+    for (int i = 0; i < count; ++i) {
+        const auto shorter = static_cast<std::int16_t>(std::min(one[i], one[i + 1]) + 1);
+        const std::int16_t inner = two[i + 1];  // read either way, so that the loop has no branch
+        const std::int16_t value = s[i] == last[i] ? std::min(shorter, inner) : shorter;
+        cur[i] = value;
+        least = std::min(least, value);
+    }
+    return least;
+}
+
+[[gnu::target("avx512bw")]] int diagonal_avx512(int L) {
+    return diagonal(L);
+}
+[[gnu::target("avx2")]] int diagonal_avx2(int L) {
+    return diagonal(L);
+}
+int diagonal_portable(int L) {
+    return diagonal(L);
+}
+
+using Step = int (*)(int);
+
+Step choose_diagonal() {
+    if (__builtin_cpu_supports("avx512bw"))
+        return diagonal_avx512;
+    if (__builtin_cpu_supports("avx2"))
+        return diagonal_avx2;
+    return diagonal_portable;
+}
+
 }  // namespace
 
 int main() {
     Reader in(open_files());
-#if defined(MADV_HUGEPAGE)
-    // The fill writes all over the table: in 2 MiB pages that takes 50 page faults instead of
-    // 16,700 (palwindow-lower-100: 2.6x). Only a hint: declined, the table keeps small pages.
-    madvise(dp, sizeof dp, MADV_HUGEPAGE);
-#endif
     if (in.skipSpace()) {
         k = in.readInt({"k"});
         std::string text;
@@ -123,36 +149,17 @@ int main() {
         n = static_cast<int>(length);
     }
 
-    // Every cell is written before it is read, so the table needs no priming; the cells below the
-    // diagonal and those of column n are never touched.
-    int best_start = -1, best_end = -1;
-    for (int i = n - 1; i >= 0; --i) {
-        int* const row = dp[i];
-        const int* const below = dp[i + 1];
-        const char c = s[i];
-        row[i] = 0;
-        int last = k >= 0 ? i : -1;  // the longest qualifying end of this row so far
-        if (i + 1 < n) {
-            int prev = s[i + 1] == c ? 0 : 1;
-            row[i + 1] = prev;
-            if (prev <= k)
-                last = i + 1;
-            // dp[i][j] = min(dp[i][j-1] + 1, dp[i+1][j] + 1, dp[i+1][j-1] if s[i] == s[j]);
-            // only the first term depends on the cell just written. The inner cell is read
-            // whether it counts or not, so that no branch hangs on s[j] == c (on few letters it
-            // is taken at random: palwindow-ab-0 1.5x).
-            for (int j = i + 2; j < n; ++j) {
-                const int inner = below[j - 1];
-                const int cand = std::min(below[j] + 1, s[j] == c ? inner : INF);
-                prev = std::min(prev + 1, cand);
-                row[j] = prev;
-                last = prev <= k ? j : last;
-            }
-        }
-        // Rows run from the last start to the first, so on equal lengths the later row wins.
-        if (last >= 0 && last - i >= best_end - best_start) {
-            best_start = i;
-            best_end = last;
+    // Lengths ascending, so the last one that qualifies is the longest; no value is below 0, so a
+    // single character qualifies exactly when k >= 0.
+    int best_start = n > 0 && k >= 0 ? 0 : -1, best_end = best_start;
+    const Step diagonal_of = choose_diagonal();
+    for (int L = 2; L <= n; ++L) {
+        if (diagonal_of(L) <= k) {
+            const std::int16_t* const cur = dp[L % 3];
+            best_start = 0;
+            while (cur[best_start] > k)
+                ++best_start;
+            best_end = best_start + L - 1;
         }
     }
 
