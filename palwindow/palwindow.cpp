@@ -28,12 +28,6 @@ namespace {
 
 const int maxn = 5010;
 
-int n, k;
-char s[maxn];
-// dp[L % 3][i] holds the window of length L from s[i], a value of at most maxn - 2. Zeroed at the
-// start, the rows hold the lengths 0 and 1 as they are.
-std::int16_t dp[3][maxn];
-
 const char* const program = "palwindow";
 const char* const input_name = "message.in";
 const char* const input_mode = "r";
@@ -94,6 +88,12 @@ class Reader {
 std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
 
 // ---- end of block ----
+
+int n, k;
+char s[maxn];
+// dp[L % 3][i] holds the window of length L from s[i], a value of at most maxn - 2. Zeroed at the
+// start, the rows hold the lengths 0 and 1 as they are.
+std::int16_t dp[3][maxn];
 
 // ---- addition: a diagonal per vector width (palwindow-lower-100: 1.5x with SSE2 alone) ----
 // Fills the diagonal of length L from the two before it and returns its least value. One loop,

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,16 +26,6 @@ TEST(Block, EveryCopyHoldsTheCanonicalText) {
 }
 
 // The check itself, on a small canonical text and copies of it.
-Pieces parse(const std::string& text) {
-    const std::string path = ::testing::TempDir() + "block_test_source.cpp";
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-    Pieces pieces;
-    EXPECT_TRUE(read_pieces(path, pieces));
-    return pieces;
-}
-
 const std::string interface = "// ---- block: interface ----\nint f();\n";
 const std::string report = "// ---- block: report ----\nint f() {\n    return 1;\n}\n";
 const std::string words_declared = "// ---- block: interface: words ----\nint g();\n";
@@ -45,26 +34,26 @@ const std::string end = "// ---- end of block ----\n";
 const std::string canonical_text = interface + "\n" + words_declared + end + report + words + end;
 
 TEST(Block, ASoundCopyHasNoFault) {
-    const Pieces canonical = parse(canonical_text);
+    const Pieces canonical = parse_pieces(canonical_text);
     for (const std::string& copy : {
              "// top\n" + interface + end + "\nint main() {}\n\n" + report + "\n" + end,
              interface + words_declared + end + "int main() {}\n" + report + words + end,
          }) {
         SCOPED_TRACE(copy);
-        EXPECT_EQ(faults("p", parse(copy), canonical), std::vector<std::string>());
-        EXPECT_EQ(synced(parse(copy), canonical), copy);
+        EXPECT_EQ(faults("p", parse_pieces(copy), canonical), std::vector<std::string>());
+        EXPECT_EQ(synced(parse_pieces(copy), canonical), copy);
     }
 }
 
 TEST(Block, FaultsNameTheProgramThePieceAndTheLine) {
-    const Pieces canonical = parse(canonical_text);
+    const Pieces canonical = parse_pieces(canonical_text);
     const std::string sound = "// top\n" + interface + end + "int main() {}\n" + report + end;
     std::string edited = sound;
     edited.replace(edited.find("return 1"), 8, "return 3");
-    EXPECT_EQ(faults("p", parse(edited), canonical),
+    EXPECT_EQ(faults("p", parse_pieces(edited), canonical),
               std::vector<std::string>{
                   "p: piece \"report\" differs from block.cpp from line 8 on (block.cpp: line 9)"});
-    EXPECT_EQ(synced(parse(edited), canonical), sound);
+    EXPECT_EQ(synced(parse_pieces(edited), canonical), sound);
 
     const struct {
         const char* what;
@@ -83,7 +72,7 @@ TEST(Block, FaultsNameTheProgramThePieceAndTheLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<std::string> found = faults("p", parse(c.copy), canonical);
+        const std::vector<std::string> found = faults("p", parse_pieces(c.copy), canonical);
         EXPECT_NE(std::find(found.begin(), found.end(), c.fault), found.end())
             << ::testing::PrintToString(found);
     }

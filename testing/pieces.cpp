@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -42,8 +43,13 @@ bool read_pieces(const std::string& path, Pieces& out) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return false;
-    out = Pieces();
-    out.source.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    out = parse_pieces({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+    return true;
+}
+
+Pieces parse_pieces(std::string source) {
+    Pieces out;
+    out.source = std::move(source);
     Piece* open = nullptr;    // the piece being read
     std::size_t content = 0;  // where its last line that is not blank ends
     int number = 0;
@@ -73,7 +79,7 @@ bool read_pieces(const std::string& path, Pieces& out) {
     }
     if (open != nullptr)
         open->end = content;
-    return true;
+    return out;
 }
 
 std::string text_of(const Pieces& of, const Piece& piece) {

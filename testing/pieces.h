@@ -22,6 +22,9 @@ struct Pieces {
 // Reads the file at `path`; false when it cannot be read.
 bool read_pieces(const std::string& path, Pieces& out);
 
+// The pieces of `source`.
+Pieces parse_pieces(std::string source);
+
 // The text of `piece` in `of`.
 std::string text_of(const Pieces& of, const Piece& piece);
 
