@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "program_list.h"
+
 namespace {
 
 // splitmix64: small, fast, and fully specified.
@@ -269,20 +271,9 @@ void boardRandom(Out& out) {
 
 // --- hoopscore: n names, m events with rising scores -------------------------------
 
-void hoopLog(Out& out, int n = 300, int m = 1000000) {
-    Rng rng(601);
-    std::vector<std::string> names;
-    std::set<std::string> seen;
-    while (static_cast<int>(names.size()) < n) {
-        std::string name(static_cast<std::size_t>(rng.uniform(6, 10)), 'a');
-        for (char& c : name) {
-            c = static_cast<char>('a' + rng.uniform(0, 25));
-        }
-        if (seen.insert(name).second) {
-            names.push_back(name);
-        }
-    }
-    out.num(n);
+// The names, then m events with rising scores, each naming one of them at random.
+void hoopEvents(Out& out, Rng& rng, const std::vector<std::string>& names, int m) {
+    out.num(static_cast<std::int64_t>(names.size()));
     out.ch('\n');
     for (const auto& name : names) {
         out.str(name);
@@ -299,9 +290,40 @@ void hoopLog(Out& out, int n = 300, int m = 1000000) {
         out.ch(':');
         out.num(b);
         out.ch(' ');
-        out.str(names[static_cast<std::size_t>(rng.uniform(0, n - 1))]);
+        out.str(names[static_cast<std::size_t>(
+            rng.uniform(0, static_cast<std::int64_t>(names.size()) - 1))]);
         out.ch('\n');
     }
+}
+
+// n distinct names: `prefix`, then `least` to `most` random lower-case letters.
+std::vector<std::string> hoopNames(Rng& rng, int n, const std::string& prefix, int least,
+                                   int most) {
+    std::vector<std::string> names;
+    std::set<std::string> seen;
+    while (static_cast<int>(names.size()) < n) {
+        std::string name = prefix;
+        for (std::int64_t i = rng.uniform(least, most); i > 0; --i) {
+            name += static_cast<char>('a' + rng.uniform(0, 25));
+        }
+        if (seen.insert(name).second) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+void hoopLog(Out& out, int n = 300, int m = 1000000) {
+    Rng rng(601);
+    const std::vector<std::string> names = hoopNames(rng, n, "", 6, 10);
+    hoopEvents(out, rng, names, m);
+}
+
+// 50000 names of 10 to 18 bytes that share their first 8, and 50000 events.
+void hoopPrefix(Out& out) {
+    Rng rng(602);
+    const std::vector<std::string> names = hoopNames(rng, 50000, "matchday", 2, 10);
+    hoopEvents(out, rng, names, 50000);
 }
 
 // --- gapflip: up to 10^7 increasing values -------------------------------------------
@@ -319,41 +341,31 @@ void gapValues(Out& out, int n = 10000000) {
     }
 }
 
+// A workload of one program, whose files the program list names.
 struct Workload {
     const char* name;
     const char* program;
-    const char* input;
-    const char* output;
     std::function<void(Out&)> write;
 };
 
 const std::vector<Workload>& workloads() {
     static const std::vector<Workload> all = {
-        {"troopprod-queries", "troopprod", "army.in", "army.out",
-         [](Out& o) { troopQueries(o, 1000000); }},
-        {"troopprod-alternating", "troopprod", "army.in", "army.out", troopAlternating},
-        {"troopprod-mixed", "troopprod", "army.in", "army.out", troopMixed},
-        {"palwindow-lower-100", "palwindow", "message.in", "message.out",
+        {"troopprod-queries", "troopprod", [](Out& o) { troopQueries(o, 1000000); }},
+        {"troopprod-alternating", "troopprod", troopAlternating},
+        {"troopprod-mixed", "troopprod", troopMixed},
+        {"palwindow-lower-100", "palwindow",
          [](Out& o) { palWord(o, 201, 100, "abcdefghijklmnopqrstuvwxyz"); }},
-        {"palwindow-abc-neg", "palwindow", "message.in", "message.out",
-         [](Out& o) { palWord(o, 202, -1, "abc"); }},
-        {"palwindow-ab-0", "palwindow", "message.in", "message.out",
-         [](Out& o) { palWord(o, 203, 0, "ab"); }},
-        {"greedtour-wide", "greedtour", "problem.in", "problem.out",
-         [](Out& o) { greedPoints(o, 301, -16000, 16000); }},
-        {"greedtour-dense", "greedtour", "problem.in", "problem.out",
-         [](Out& o) { greedPoints(o, 302, 0, 20); }},
-        {"digitmod-max", "digitmod", "number.in", "number.out",
-         [](Out& o) { o.str("2147483647\n"); }},
-        {"fiverow-none", "fiverow", "tic-tac-toe.in", "tic-tac-toe.out",
-         [](Out& o) { boardNoLine(o); }},
-        {"fiverow-random", "fiverow", "tic-tac-toe.in", "tic-tac-toe.out", boardRandom},
-        {"hoopscore-log", "hoopscore", "basketball.in", "basketball.out",
-         [](Out& o) { hoopLog(o); }},
-        {"crownpick-start", "crownpick", "kings.in", "kings.out",
-         [](Out& o) { o.str("3 -4 5\n6 7 -8\n"); }},
-        {"gapflip-rising", "gapflip", "suffixgame.in", "suffixgame.out",
-         [](Out& o) { gapValues(o); }},
+        {"palwindow-abc-neg", "palwindow", [](Out& o) { palWord(o, 202, -1, "abc"); }},
+        {"palwindow-ab-0", "palwindow", [](Out& o) { palWord(o, 203, 0, "ab"); }},
+        {"greedtour-wide", "greedtour", [](Out& o) { greedPoints(o, 301, -16000, 16000); }},
+        {"greedtour-dense", "greedtour", [](Out& o) { greedPoints(o, 302, 0, 20); }},
+        {"digitmod-max", "digitmod", [](Out& o) { o.str("2147483647\n"); }},
+        {"fiverow-none", "fiverow", [](Out& o) { boardNoLine(o); }},
+        {"fiverow-random", "fiverow", boardRandom},
+        {"hoopscore-log", "hoopscore", [](Out& o) { hoopLog(o); }},
+        {"hoopscore-prefix", "hoopscore", hoopPrefix},
+        {"crownpick-start", "crownpick", [](Out& o) { o.str("3 -4 5\n6 7 -8\n"); }},
+        {"gapflip-rising", "gapflip", [](Out& o) { gapValues(o); }},
     };
     return all;
 }
@@ -364,8 +376,6 @@ const std::vector<Workload>& workloads() {
 struct Curve {
     const char* program;
     const char* variable;
-    const char* input;
-    const char* output;
     int base;
     int largest;
     int count;
@@ -375,24 +385,20 @@ struct Curve {
 const std::vector<Curve>& curves() {
     static const std::vector<Curve> all = {
         // 131072 values, q queries over random ranges.
-        {"troopprod", "q", "army.in", "army.out", 0, 1000000, 5, troopQueries},
+        {"troopprod", "q", 0, 1000000, 5, troopQueries},
         // 131072 values, 1000 increments of the given length.
-        {"troopprod", "length", "army.in", "army.out", 1, 32768, 5, troopIncrements},
-        {"palwindow", "n", "message.in", "message.out", 0, 5009, 4,
+        {"troopprod", "length", 1, 32768, 5, troopIncrements},
+        {"palwindow", "n", 0, 5009, 4,
          [](Out& o, int n) { palWord(o, 204, 100, "abcdefghijklmnopqrstuvwxyz", n); }},
-        {"greedtour", "n", "problem.in", "problem.out", 0, 500, 4,
-         [](Out& o, int n) { greedPoints(o, 303, -16000, 16000, n); }},
+        {"greedtour", "n", 0, 500, 4, [](Out& o, int n) { greedPoints(o, 303, -16000, 16000, n); }},
         // 300 names, m events.
-        {"hoopscore", "m", "basketball.in", "basketball.out", 0, 1000000, 5,
-         [](Out& o, int m) { hoopLog(o, 300, m); }},
+        {"hoopscore", "m", 0, 1000000, 5, [](Out& o, int m) { hoopLog(o, 300, m); }},
         // n names, 100000 events naming names spread uniformly over the list.
-        {"hoopscore", "n", "basketball.in", "basketball.out", 1, 16000, 5,
-         [](Out& o, int n) { hoopLog(o, n, 100000); }},
+        {"hoopscore", "n", 1, 16000, 5, [](Out& o, int n) { hoopLog(o, n, 100000); }},
         // Rows of 4000 cells without a line of five.
-        {"fiverow", "cells", "tic-tac-toe.in", "tic-tac-toe.out", 0, 16000000, 5,
+        {"fiverow", "cells", 0, 16000000, 5,
          [](Out& o, int cells) { boardNoLine(o, cells / boardSide); }},
-        {"gapflip", "n", "suffixgame.in", "suffixgame.out", 0, 10000000, 5,
-         [](Out& o, int n) { gapValues(o, n); }},
+        {"gapflip", "n", 0, 10000000, 5, [](Out& o, int n) { gapValues(o, n); }},
     };
     return all;
 }
@@ -411,6 +417,15 @@ bool writeInput(const std::filesystem::path& dir, const char* input,
     return true;
 }
 
+// The program list's entry of `program`; every workload's program is listed.
+const ProgramEntry& entry(const char* program) {
+    for (const ProgramEntry& p : program_list)
+        if (std::strcmp(p.name, program) == 0)
+            return p;
+    std::fprintf(stderr, "bench_gen: %s is not in the program list\n", program);
+    std::exit(2);
+}
+
 bool wanted(const std::vector<std::string>& names, const char* name, const char* program) {
     return names.empty() || std::find(names.begin(), names.end(), name) != names.end() ||
            std::find(names.begin(), names.end(), program) != names.end();
@@ -426,6 +441,13 @@ int main(int argc, char** argv) {
                      "usage: bench_gen DIR [WORKLOAD...]\n"
                      "       bench_gen --scaling DIR [PROGRAM...]\n");
         return 2;
+    }
+    for (const ProgramEntry& p : program_list) {
+        if (std::none_of(workloads().begin(), workloads().end(),
+                         [&](const Workload& w) { return std::strcmp(w.program, p.name) == 0; })) {
+            std::fprintf(stderr, "bench_gen: no workload of %s in bench/gen.cpp\n", p.name);
+            return 2;
+        }
     }
     const std::filesystem::path root = argv[first];
     const std::vector<std::string> names(argv + first + 1, argv + argc);
@@ -448,11 +470,12 @@ int main(int argc, char** argv) {
             for (int size : sizes) {
                 std::string name =
                     std::string(c.program) + '-' + c.variable + '-' + std::to_string(size);
-                if (!writeInput(root / name, c.input, [&](Out& o) { c.write(o, size); })) {
+                const ProgramEntry& files = entry(c.program);
+                if (!writeInput(root / name, files.input, [&](Out& o) { c.write(o, size); })) {
                     return 1;
                 }
                 lines += name + ' ' + c.program + ' ' + c.variable + ' ' + std::to_string(size) +
-                         ' ' + c.input + ' ' + c.output + '\n';
+                         ' ' + files.input + ' ' + files.output + '\n';
             }
         }
     } else {
@@ -460,10 +483,12 @@ int main(int argc, char** argv) {
             if (!wanted(names, w.name, w.program)) {
                 continue;
             }
-            if (!writeInput(root / w.name, w.input, w.write)) {
+            const ProgramEntry& files = entry(w.program);
+            if (!writeInput(root / w.name, files.input, w.write)) {
                 return 1;
             }
-            lines += std::string(w.name) + ' ' + w.program + ' ' + w.input + ' ' + w.output + '\n';
+            lines += std::string(w.name) + ' ' + w.program + ' ' + files.input + ' ' +
+                     files.output + '\n';
         }
     }
     if (lines.empty()) {

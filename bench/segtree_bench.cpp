@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSize = 131072;
+constexpr int capacity = 131072;
 
 struct Lcg {
     std::uint64_t state;
@@ -25,7 +25,7 @@ struct Lcg {
 
 std::vector<int> values() {
     Lcg rng{1};
-    std::vector<int> a(kSize);
+    std::vector<int> a(capacity);
     for (int& v : a) {
         v = rng.below(2 * MOD - 1) - (MOD - 1);
     }
@@ -38,14 +38,14 @@ std::vector<std::pair<int, int>> ranges(int count, int maxLen) {
     std::vector<std::pair<int, int>> out(static_cast<std::size_t>(count));
     for (auto& [l, r] : out) {
         if (maxLen == 0) {
-            l = rng.below(kSize);
-            r = rng.below(kSize);
+            l = rng.below(capacity);
+            r = rng.below(capacity);
             if (l > r) {
                 std::swap(l, r);
             }
         } else {
             int len = 1 + rng.below(maxLen);
-            l = rng.below(kSize - len + 1);
+            l = rng.below(capacity - len + 1);
             r = l + len - 1;
         }
     }
@@ -59,7 +59,7 @@ void BM_Construct(benchmark::State& state) {
         new (tree.get()) SegmentTree(a);
         benchmark::DoNotOptimize(tree->nodes[1]);
     }
-    state.SetItemsProcessed(state.iterations() * kSize);
+    state.SetItemsProcessed(state.iterations() * capacity);
 }
 BENCHMARK(BM_Construct);
 
@@ -108,10 +108,10 @@ void BM_AddRow(benchmark::State& state) {
     }
     auto tree = std::make_unique<SegmentTree>(values());
     for (auto _ : state) {
-        set->addRow(tree->nodes + kSize, kSize, 1);
+        set->addRow(tree->nodes + capacity, capacity, 1);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kSize);
+    state.SetItemsProcessed(state.iterations() * capacity);
 }
 BENCHMARK(BM_AddRow)->DenseRange(0, std::size(SegmentTree::kernelSets) - 1);
 
@@ -122,10 +122,10 @@ void BM_MergeRow(benchmark::State& state) {
     }
     auto tree = std::make_unique<SegmentTree>(values());
     for (auto _ : state) {
-        set->mergeRow(tree->nodes + kSize / 2, tree->nodes + kSize, kSize / 2);
+        set->mergeRow(tree->nodes + capacity / 2, tree->nodes + capacity, capacity / 2);
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * kSize / 2);
+    state.SetItemsProcessed(state.iterations() * capacity / 2);
 }
 BENCHMARK(BM_MergeRow)->DenseRange(0, std::size(SegmentTree::kernelSets) - 1);
 

@@ -1,10 +1,10 @@
-// digitmod: reads one integer n from "number.in" and writes to "number.out" the value
-// 6 * (10^(28n) - 1) / 29 modulo the prime 1000000007 (the 28-digit block
-// 2068965517241379310344827586 repeated n times), then a line break. For n <= 0 the
-// exponent of ten is negative, `bin` gives 1 and the answer is 965517250.
-// Input after the integer is not read. An input that holds no integer, or one outside the
-// 32-bit signed range, gets one line on standard error, "digitmod: number.in: n: ...", and exit
-// status 1.
+// digitmod: 6 * (10^(28n) - 1) / 29 modulo the prime 1000000007, which is the 28-digit block
+// 2068965517241379310344827586 repeated n times; for n <= 0 the exponent of ten is negative,
+// `bin` gives 1 and the answer is 965517250.
+// Reads: "number.in": one integer n; nothing after it is read.
+// Writes: "number.out": the value, then a line break.
+// Bad input: no integer, or one outside the 32-bit signed range: one line on standard error,
+//   "digitmod: number.in: n: ...", exit status 1.
 // Cost: two modular powers, at most 37 levels of recursion each; constant memory.
 #include <cerrno>
 #include <charconv>
@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -27,9 +26,94 @@ const char* const output_mode = "w";
 
 constexpr std::int32_t mod = 1000000007;
 
+// ---- block: interface ----
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
+struct Item {
+    const char* name;
+    std::int64_t index = 0;  // 0: none
+    const char* field = nullptr;
+};
+// Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
+[[noreturn]] void fail(const Item& item, const std::string& what);
+std::string answer;  // what is still to be written to the output file
+std::FILE* open_files();
+void write_or_fail();  // writes what `answer` holds
+void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
+
+// The input file as "%d" and "%s" read it.
+class Reader {
+  public:
+    static constexpr std::ptrdiff_t ahead = 64;
+    explicit Reader(std::FILE* file);
+    int peek();  // the next byte, or EOF at the end of the input
+    void advance() { ++pos_; }
+    bool skipSpace();  // false when the input ends first
+    std::int32_t readInt(const Item& item);
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
+    const char* end() const { return end_; }
+    bool ended() const { return eof_; }
+    void skipTo(const char* p) { pos_ = p; }
+
+  private:
+    std::int32_t readIntSlowly(const Item& item);
+    bool topUp();
+    std::FILE* file_;
+    std::unique_ptr<char[]> buf_;
+    char* fill_;  // where each read from the file lands
+    const char* pos_;
+    char* end_;
+    bool eof_ = false;
+};
+
+// ---- end of block ----
+
+// a to the power e modulo mod for e >= 0; 1 for every e < 0, whose halving reaches 0 without
+// ever meeting a remainder of +1.
+std::int32_t bin(std::int32_t a, std::int64_t e) {
+    if (e == 0)
+        return 1;
+    std::int32_t v = bin(a, e / 2);
+    v = static_cast<std::int32_t>(std::int64_t{v} * v % mod);
+    if (e % 2 == 1)
+        v = static_cast<std::int32_t>(std::int64_t{v} * a % mod);
+    return v;
+}
+
+}  // namespace
+
+int main() {
+    Reader in(open_files());
+    const std::int32_t n = in.readInt({"n"});
+
+    // Smallest t >= 1 with 10^t = 3 modulo 29.
+    std::int32_t r = 1;
+    std::int32_t t = 0;
+    while (r != 3) {
+        r = r * 10 % 29;
+        ++t;
+    }
+    const std::int64_t K = (std::int64_t{n} - 1) * 28 + t;
+
+    std::int32_t c = bin(10, K);
+    c = (c + mod - 3) % mod;  // the sum stays below 2^31
+    c = static_cast<std::int32_t>(6 * std::int64_t{c} % mod);
+    const std::int32_t g = bin(29, mod - 2);  // inverse of 29
+    c = static_cast<std::int32_t>(std::int64_t{c} * g % mod);
+    c = static_cast<std::int32_t>((10 * std::int64_t{c} + 6) % mod);
+
+    answer = std::to_string(c) + "\n";
+    finish();
+    return 0;
+}
+
+namespace {
+
 // ---- block: report ----
-std::FILE* output;   // the output file, once open
-std::string answer;  // what is still to be written to it
+std::FILE* output;  // the output file, once open
 
 // Writes what `answer` holds and empties it; false on a failed write, with errno set.
 bool write_answer() {
@@ -48,13 +132,6 @@ bool write_answer() {
 }
 
 // ---- block: items ----
-// An item of the input as a message names it: "n", "value 4", "request 3: l".
-struct Item {
-    const char* name;
-    std::int64_t index = 0;  // 0: none
-    const char* field = nullptr;
-};
-
 std::string describe(const Item& item) {
     std::string text = item.name;
     if (item.index != 0)
@@ -64,17 +141,15 @@ std::string describe(const Item& item) {
     return text;
 }
 
-// "ITEM: WHAT".
-[[noreturn]] void fail(const Item& item, const std::string& what) {
+void fail(const Item& item, const std::string& what) {
     fail_file(input_name, describe(item) + ": " + what);
 }
 
 // ---- block: quoting ----
-// How much of a token a message shows.
 constexpr std::size_t shown_bytes = 40;
 
-// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
-// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
+// Printable ASCII as it is, but \" and \\ for a quote and a backslash; any other byte as \xHH;
+// "..." after the first shown_bytes bytes.
 std::string shown(std::string_view token) {
     static const char hex[] = "0123456789abcdef";
     std::string text;
@@ -97,7 +172,6 @@ std::string shown(std::string_view token) {
 }
 
 // ---- block: bytes ----
-// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
 bool is_space(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -107,141 +181,113 @@ bool is_digit(int c) {
 }
 
 // ---- block: reader ----
-// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
-// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
-// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
-// on either side of it for whole-word loads.
-class Reader {
-  public:
-    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
-    static constexpr std::ptrdiff_t ahead = 64;
+// The members called for every token are inline, as they would be if defined in the class, so
+// that the compiler inlines them at each of a program's calls.
+constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+constexpr std::size_t room = 8;                      // on either side of the buffered data
 
-    explicit Reader(std::FILE* file)
-        : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
-        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
-        // first bytes past a page, where a large allocation begins.
-        char* const p = buf_.get() + room + ahead;
-        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
-        pos_ = end_ = fill_;
-        *end_ = '\n';
-    }
+Reader::Reader(std::FILE* file)
+    : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+    char* const p = buf_.get() + room + ahead;
+    fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+    pos_ = end_ = fill_;
+    *end_ = '\n';
+}
 
-    // The next byte, or EOF at the end of the input.
-    int peek() {
-        if (pos_ == end_ && !top_up())
-            return EOF;
-        return static_cast<unsigned char>(*pos_);
-    }
-    void advance() { ++pos_; }
+inline int Reader::peek() {
+    if (pos_ == end_ && !topUp())
+        return EOF;
+    return static_cast<unsigned char>(*pos_);
+}
 
-    // Moves past whitespace; false when the input ends first.
-    bool skip_space() {
-        for (;;) {
-            while (pos_ != end_ && is_space(*pos_))
-                ++pos_;
-            if (pos_ != end_)
-                return true;
-            if (!top_up())
-                return false;
-        }
-    }
-
-    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
-    // message naming `item` when something else stands there or the value does not fit in 32
-    // bits.
-    std::int32_t read_int(const Item& item) {
-        const char* p = look();
-        while (p != end_ && is_space(*p))
-            ++p;
-        const bool negative = *p == '-';
-        const char* const digits = p + (*p == '-' || *p == '+');
-        std::uint32_t magnitude = 0;
-        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
-        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
-            pos_ = stop;
-            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
-        }
-        pos_ = p;
-        return read_int_slowly(item);
-    }
-
-    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
-    // input ends at end() (ended()). For a fast path that goes on with skip_to().
-    const char* look() {
-        if (end_ - pos_ < ahead && !eof_)
-            top_up();
-        return pos_;
-    }
-    const char* end() const { return end_; }
-    bool ended() const { return eof_; }
-    void skip_to(const char* p) { pos_ = p; }
-
-    // ---- block: reader internals ----
-  private:
-    static constexpr std::size_t room = 8;
-
-    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
-    // the buffer, one that is no integer or does not fit.
-    std::int32_t read_int_slowly(const Item& item) {
-        if (!skip_space())
-            fail(item, "expected an integer, found the end of the input");
-        std::string token;  // its first bytes, for a message
-        int c = peek();
-        const bool negative = c == '-';
-        if (c == '-' || c == '+') {
-            token += static_cast<char>(c);
-            advance();
-            c = peek();
-        }
-        if (!is_digit(c)) {
-            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
-                token += static_cast<char>(c);
-            fail(item, "expected an integer, found \"" + shown(token) + "\"");
-        }
-        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
-        for (; is_digit(c); advance(), c = peek()) {
-            if (token.size() <= shown_bytes)
-                token += static_cast<char>(c);
-            if (magnitude <= 0x80000000u)
-                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (magnitude > 0x7fffffffu + negative)
-            fail(item, shown(token) + " does not fit in 32 bits");
-        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                                  : static_cast<std::int64_t>(magnitude));
-    }
-
-    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
-    // file there; false when no byte came.
-    bool top_up() {
-        if (eof_)
+inline bool Reader::skipSpace() {
+    for (;;) {
+        while (pos_ != end_ && is_space(*pos_))
+            ++pos_;
+        if (pos_ != end_)
+            return true;
+        if (!topUp())
             return false;
-        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
-        char* const start = fill_ - kept;
-        std::memmove(start, pos_, kept);
-        const std::size_t got = std::fread(fill_, 1, chunk, file_);
-        if (got < chunk) {
-            if (std::ferror(file_))
-                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
-            eof_ = true;
-        }
-        pos_ = start;
-        end_ = fill_ + got;
-        *end_ = '\n';
-        return got != 0;
     }
+}
 
-    std::FILE* file_;
-    std::unique_ptr<char[]> buf_;  // not zeroed: a page is touched only where data lands
-    char* fill_;                   // where each read from the file lands
-    const char* pos_;
-    char* end_;
-    bool eof_ = false;
-};
+// Whitespace, an optional sign, decimal digits; or fail(item, ...) when something else stands
+// there or the value does not fit in 32 bits. A token that lies whole in the buffer is parsed
+// there; readIntSlowly() takes the rest.
+inline std::int32_t Reader::readInt(const Item& item) {
+    const char* p = look();
+    while (p != end_ && is_space(*p))
+        ++p;
+    const bool negative = *p == '-';
+    const char* const digits = p + (*p == '-' || *p == '+');
+    std::uint32_t magnitude = 0;
+    const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+    if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+        pos_ = stop;
+        return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+    }
+    pos_ = p;
+    return readIntSlowly(item);
+}
+
+inline const char* Reader::look() {
+    if (end_ - pos_ < ahead && !eof_)
+        topUp();
+    return pos_;
+}
+
+// readInt() byte by byte: a token that may go on past the buffer, one that is no integer or does
+// not fit.
+std::int32_t Reader::readIntSlowly(const Item& item) {
+    if (!skipSpace())
+        fail(item, "expected an integer, found the end of the input");
+    std::string token;  // its first bytes, for a message
+    int c = peek();
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        token += static_cast<char>(c);
+        advance();
+        c = peek();
+    }
+    if (!is_digit(c)) {
+        for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+            token += static_cast<char>(c);
+        fail(item, "expected an integer, found \"" + shown(token) + "\"");
+    }
+    std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+    for (; is_digit(c); advance(), c = peek()) {
+        if (token.size() <= shown_bytes)
+            token += static_cast<char>(c);
+        if (magnitude <= 0x80000000u)
+            magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (magnitude > 0x7fffffffu + negative)
+        fail(item, shown(token) + " does not fit in 32 bits");
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                              : static_cast<std::int64_t>(magnitude));
+}
+
+// Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the file
+// there; false when no byte came.
+bool Reader::topUp() {
+    if (eof_)
+        return false;
+    const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+    char* const start = fill_ - kept;
+    std::memmove(start, pos_, kept);
+    const std::size_t got = std::fread(fill_, 1, chunk, file_);
+    if (got < chunk) {
+        if (std::ferror(file_))
+            fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+        eof_ = true;
+    }
+    pos_ = start;
+    end_ = fill_ + got;
+    *end_ = '\n';
+    return got != 0;
+}
 
 // ---- block: files ----
-// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
-// and `answer` are their buffers.
 std::FILE* open_files() {
     std::FILE* input = std::fopen(input_name, input_mode);
     if (input == nullptr)
@@ -254,13 +300,11 @@ std::FILE* open_files() {
     return input;
 }
 
-// Writes what `answer` holds, or fails.
 void write_or_fail() {
     if (!write_answer())
         fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
 }
 
-// Writes the rest of the answer and closes the output file, or fails.
 void finish() {
     write_or_fail();
     std::FILE* const file = output;
@@ -271,41 +315,4 @@ void finish() {
 
 // ---- end of block ----
 
-// a to the power e modulo mod for e >= 0; 1 for every e < 0, whose halving reaches 0 without
-// ever meeting a remainder of +1.
-std::int32_t bin(std::int32_t a, std::int64_t e) {
-    if (e == 0)
-        return 1;
-    std::int32_t v = bin(a, e / 2);
-    v = static_cast<std::int32_t>(std::int64_t{v} * v % mod);
-    if (e % 2 == 1)
-        v = static_cast<std::int32_t>(std::int64_t{v} * a % mod);
-    return v;
-}
-
 }  // namespace
-
-int main() {
-    Reader in(open_files());
-    const std::int32_t n = in.read_int({"n"});
-
-    // Smallest t >= 1 with 10^t = 3 modulo 29.
-    std::int32_t r = 1;
-    std::int32_t t = 0;
-    while (r != 3) {
-        r = r * 10 % 29;
-        ++t;
-    }
-    const std::int64_t K = (std::int64_t{n} - 1) * 28 + t;
-
-    std::int32_t c = bin(10, K);
-    c = (c + 1000000004) % mod;  // c - 3; the sum stays below 2^31
-    c = static_cast<std::int32_t>(6 * std::int64_t{c} % mod);
-    const std::int32_t g = bin(29, 1000000005);  // inverse of 29
-    c = static_cast<std::int32_t>(std::int64_t{c} * g % mod);
-    c = static_cast<std::int32_t>((10 * std::int64_t{c} + 6) % mod);
-
-    answer = std::to_string(c) + "\n";
-    finish();
-    return 0;
-}

@@ -137,10 +137,10 @@ TEST(BadInput, CountsAndRows) {
          "row 3: expected a row, found the end of the input"},
         {"a count far beyond the rows", "2147483647 1\nx\n",
          "row 2: expected a row, found the end of the input"},
-        {"a row shorter than M", "2 3\nabc\nab\n", "row 2: length 2 is less than M = 3"},
+        {"a row shorter than M", "2 3\nabc\nab\n", "row 2: length = 2 is below 3"},
         {"a short row after a line of five", "3 5\nxxxxx\nooooo\nab\n",
-         "row 3: length 2 is less than M = 5"},
-        {"a short first row", "1 2147483647\nx\n", "row 1: length 1 is less than M = 2147483647"},
+         "row 3: length = 2 is below 5"},
+        {"a short first row", "1 2147483647\nx\n", "row 1: length = 1 is below 2147483647"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,7 +233,7 @@ TEST(Answers, RowsLongerThanAReadBlock) {
                              "Yes\n"));
     EXPECT_TRUE(e2e::FailsWith(
         fiverow.run("2 " + wide_m + "\n" + wide + "\n" + wide.substr(1)),
-        "fiverow: tic-tac-toe.in: row 2: length 3000004 is less than M = " + wide_m + "\n"));
+        "fiverow: tic-tac-toe.in: row 2: length = 3000004 is below " + wide_m + "\n"));
 }
 
 // The board's room is reserved from the first row: rows longer than it make the board grow past

@@ -10,6 +10,9 @@
 //   fuzz --program NAME --corpus DIR --quiet     judge a corpus, if there is one
 //   fuzz --all --write-seeds DIR                 the hand-made seeds, as files
 //
+// --wrapper "COMMAND ARGS" starts every run of a program through COMMAND, for
+// example "qemu-x86_64 -cpu qemu64" (the program's path is its last argument).
+//
 // Input i of a program is a pure function of (seed, program, i), so a run with
 // the same seed and count tries the same inputs whatever --jobs is.
 #include <signal.h>
@@ -44,7 +47,8 @@ struct Options {
     double seconds = 0;    // per program; 0: no time limit
     std::uint64_t seed = 1;
     unsigned jobs = 1;
-    double timeout = 20;  // seconds per run
+    double timeout = 20;      // seconds per run
+    runner::Wrapper wrapper;  // the command each run starts the program through
     std::string bin_dir = FUZZ_BIN_DIR;
     std::string examples_dir = FUZZ_EXAMPLES_DIR;
     std::string regressions_dir = FUZZ_REGRESSIONS_DIR;
@@ -72,10 +76,10 @@ using Outcome = runner::Result;
 
 // Runs `program` in `dir`: a time limit, writes stop at 64 MiB.
 Outcome run_in(const std::string& program, const fs::path& dir, const std::string& output_name,
-               double timeout) {
+               double timeout, const runner::Wrapper& wrapper) {
     runner::Limits limits;
     limits.seconds = timeout;
-    return runner::run_in(program, dir, output_name, limits);
+    return runner::run_in(program, dir, output_name, limits, wrapper);
 }
 
 // ---- judging one run -------------------------------------------------------------
@@ -518,7 +522,7 @@ class Campaign {
     Outcome run(const std::string& input) const {
         runner::ScratchDir dir("fuzz");
         spill(dir.path() / m_.input, input);
-        return run_in(program_, dir.path(), m_.output, opt_.timeout);
+        return run_in(program_, dir.path(), m_.output, opt_.timeout, opt_.wrapper);
     }
 
     // The runs made once: no input file, an output name taken by a directory,
@@ -531,7 +535,7 @@ class Campaign {
         }
         {
             runner::ScratchDir dir("fuzz");
-            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout);
+            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout, opt_.wrapper);
             const std::string want =
                 m_.name + ": " + m_.input + ": cannot open: No such file or directory\n";
             if (o.status != 1 || o.error != want || o.output || !o.stdout_text.empty()) {
@@ -544,7 +548,7 @@ class Campaign {
             runner::ScratchDir dir("fuzz");
             spill(dir.path() / m_.input, m_.seeds.front());
             fs::create_directory(dir.path() / m_.output);
-            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout);
+            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout, opt_.wrapper);
             const std::string want =
                 m_.name + ": " + m_.output + ": cannot create: Is a directory\n";
             if (o.status != 1 || o.error != want || !o.stdout_text.empty()) {
@@ -558,7 +562,7 @@ class Campaign {
             // answer made from an empty input.
             runner::ScratchDir dir("fuzz");
             fs::create_directory(dir.path() / m_.input);
-            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout);
+            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout, opt_.wrapper);
             const std::string prefix = m_.name + ": " + m_.input + ": ";
             if (o.status != 1 || !one_line(o.error) ||
                 o.error.compare(0, prefix.size(), prefix) != 0 || !o.output.value_or("").empty() ||
@@ -756,9 +760,10 @@ bool replaying(const Options& opt) {
     std::cerr
         << "fuzz: " << why << "\n"
         << "usage: fuzz (--all | --program NAME...) [--count N] [--seconds S] [--seed S]\n"
-        << "            [--jobs J] [--timeout S] [--bin DIR] [--examples DIR]\n"
+        << "            [--jobs J] [--timeout S] [--wrapper CMD] [--bin DIR] [--examples DIR]\n"
         << "            [--save DIR] [--no-minimize]\n"
         << "       fuzz --program NAME (--replay PATH... | --corpus DIR) [--quiet] [--jobs J]\n"
+        << "            [--timeout S] [--wrapper CMD]\n"
         << "       fuzz (--all | --program NAME...) --write-seeds DIR\n";
     std::exit(2);
 }
@@ -787,6 +792,8 @@ Options parse(int argc, char** argv) {
             opt.jobs = static_cast<unsigned>(std::max(1, std::stoi(value())));
         } else if (a == "--timeout") {
             opt.timeout = std::stod(value());
+        } else if (a == "--wrapper") {
+            opt.wrapper = runner::wrapper_from(value());
         } else if (a == "--bin") {
             opt.bin_dir = value();
         } else if (a == "--examples") {

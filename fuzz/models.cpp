@@ -1,10 +1,13 @@
 #include "models.h"
 
+#include <program_list.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace fuzz {
@@ -193,7 +196,7 @@ std::string num(long long v) {
 
 // Work a reference may do on one input, about what the programs do in a
 // fraction of a second under the sanitizers.
-constexpr std::int64_t kMostWork = 20000000;
+constexpr std::int64_t most_work = 20000000;
 
 Verdict costly() {
     Verdict v;
@@ -203,7 +206,7 @@ Verdict costly() {
 
 // ---- troopprod ----------------------------------------------------------------
 
-constexpr std::int32_t kTroopMod = 1000003;
+constexpr std::int32_t troop_mod = 1000003;
 
 Verdict troop_reference(const std::string& in) {
     Reader r(in);
@@ -213,7 +216,7 @@ Verdict troop_reference(const std::string& in) {
     std::vector<std::int32_t> a(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
         READ_INT(r, v, "value " + num(i + 1), {});
-        a[static_cast<std::size_t>(i)] = v % kTroopMod;
+        a[static_cast<std::size_t>(i)] = v % troop_mod;
     }
     READ_INT(r, q, "q", {});
     std::string out;
@@ -227,18 +230,18 @@ Verdict troop_reference(const std::string& in) {
             return error(item + ": l or r outside 1..n", out);
         if (type == 0) {
             work += rr - l + 1;
-            if (work > kMostWork)
+            if (work > most_work)
                 return costly();
             for (std::int32_t j = l - 1; j <= rr - 1; ++j) {
                 std::int32_t& x = a[static_cast<std::size_t>(j)];
                 x += 1;
-                if (x >= kTroopMod)
-                    x -= kTroopMod;
+                if (x >= troop_mod)
+                    x -= troop_mod;
             }
         } else {
             std::int64_t product = 1;
             for (std::int32_t j = l - 1; j <= rr - 1; ++j)
-                product = product * a[static_cast<std::size_t>(j)] % kTroopMod;
+                product = product * a[static_cast<std::size_t>(j)] % troop_mod;
             out += num(product) + "\n";
         }
     }
@@ -250,7 +253,7 @@ bool troop_form(const std::string& out) {
     if (!lines_of(out, lines))
         return false;
     for (const auto& line : lines)
-        if (!decimal(line, true, -1000002, 1000002))
+        if (!decimal(line, true, -(troop_mod - 1), troop_mod - 1))
             return false;
     return true;
 }
@@ -258,9 +261,10 @@ bool troop_form(const std::string& out) {
 std::string troop_generate(Rng& rng) {
     const long long n = between(rng, 0, 10);
     std::string s = num(n) + "\n";
-    const std::vector<long long> special = {0,         1,          -1,      1000002,   1000003,
-                                            -1000002,  -1000003,   2000006, INT32_MAX, INT32_MIN,
-                                            999999999, -999999999, 1000004, -1000004};
+    const long long m = troop_mod;
+    const std::vector<long long> special = {0,         1,          -1,    m - 1,     m,
+                                            1 - m,     -m,         2 * m, INT32_MAX, INT32_MIN,
+                                            999999999, -999999999, m + 1, -m - 1};
     for (long long i = 0; i < n; ++i) {
         const long long v = between(rng, 0, 2) == 0 ? pick(rng, special) : between(rng, -9, 9);
         s += num(v) + (i + 1 < n ? gap(rng) : "\n");
@@ -435,33 +439,53 @@ std::string greed_generate(Rng& rng) {
 
 // ---- digitmod -----------------------------------------------------------------
 
-constexpr std::int64_t kDigitMod = 1000000007;
+// The answer is the number that writes the 28-digit block below n times, modulo digit_mod.
+constexpr std::int64_t digit_mod = 1000000007;
+const std::string digit_block = "2068965517241379310344827586";
 
-std::int64_t power(std::int64_t a, std::int64_t e) {
-    if (e <= 0)
-        return 1;
-    std::int64_t v = power(a, e / 2);
-    v = v * v % kDigitMod;
-    if (e % 2 == 1)
-        v = v * a % kDigitMod;
-    return v;
+// The block written `count` times, read one digit at a time.
+std::int64_t digits_read(std::int64_t count) {
+    std::int64_t value = 0;
+    for (std::int64_t i = 0; i < count; ++i)
+        for (const char digit : digit_block)
+            value = (value * 10 + (digit - '0')) % digit_mod;
+    return value;
 }
+
+// The same for any count, by the bits of `count` from the top: what is written so far is
+// written twice (value * 10^length + value), then the block once more for a 1 bit.
+std::int64_t doubled(std::int64_t count) {
+    const std::int64_t block = digits_read(1);
+    std::int64_t block_shift = 1;  // 10^28
+    for (std::size_t i = 0; i < digit_block.size(); ++i)
+        block_shift = block_shift * 10 % digit_mod;
+    std::int64_t value = 0, shift = 1;  // the number written so far, and 10^(its length)
+    for (int bit = 62; bit >= 0; --bit) {
+        value = (value * shift + value) % digit_mod;
+        shift = shift * shift % digit_mod;
+        if ((count >> bit) & 1) {
+            value = (value * block_shift + block) % digit_mod;
+            shift = shift * block_shift % digit_mod;
+        }
+    }
+    return value;
+}
+
+// Below this count the digits are read one by one.
+constexpr std::int64_t digits_read_up_to = 2000;
 
 Verdict digit_reference(const std::string& in) {
     Reader r(in);
     READ_INT(r, n, "n", {});
-    const std::int64_t k = (static_cast<std::int64_t>(n) - 1) * 28 + 27;
-    std::int64_t c = power(10, k);
-    c = (c + 1000000004) % kDigitMod;
-    c = 6 * c % kDigitMod;
-    c = c * power(29, kDigitMod - 2) % kDigitMod;
-    c = (10 * c + 6) % kDigitMod;
-    return answer(num(c) + "\n");
+    // The program's stated answer for n <= 0.
+    if (n <= 0)
+        return answer("965517250\n");
+    return answer(num(n <= digits_read_up_to ? digits_read(n) : doubled(n)) + "\n");
 }
 
 bool digit_form(const std::string& out) {
     return !out.empty() && out.back() == '\n' &&
-           decimal(out.substr(0, out.size() - 1), false, 0, kDigitMod - 1);
+           decimal(out.substr(0, out.size() - 1), false, 0, digit_mod - 1);
 }
 
 std::string digit_generate(Rng& rng) {
@@ -555,13 +579,13 @@ Verdict hoop_reference(const std::string& in) {
         names.push_back(std::move(*w));
     }
     READ_INT(r, m, "m", {});
-    if (m > 0 && std::int64_t{m} * n > kMostWork) {
+    if (m > 0 && std::int64_t{m} * n > most_work) {
         // Cheap enough when the events run out early.
         Reader probe = r;
         std::int64_t events = 0;
         for (; events < m && probe.word(); ++events) {
         }
-        if (events / 2 * n > kMostWork)
+        if (events / 2 * n > most_work)
             return costly();
     }
     std::vector<std::int64_t> points(names.size(), 0);
@@ -847,11 +871,10 @@ const std::vector<std::string>& common_vocabulary() {
     return v;
 }
 
-const std::vector<Model>& models() {
+// What the driver knows of each program, by name.
+const std::vector<Model>& known() {
     static const std::vector<Model> all = {
         {"troopprod",
-         "army.in",
-         "army.out",
          true,
          {"3\n1 2 3\n1\n1 1 3\n",
           "5\n1000002 -1 5 -1000002 7\n6\n1 1 5\n0 1 2\n2 1 2\n-1 2 4\n0 3 3\n1 5 1\n", "0\n0\n",
@@ -861,8 +884,6 @@ const std::vector<Model>& models() {
          troop_form,
          troop_reference},
         {"palwindow",
-         "message.in",
-         "message.out",
          false,
          {"1 abca\n", "0 abca\n", "2 abcde\n", "0 Aa\n", "-1 aaa\n", "", "5\n",
           "3 " + std::string(5009, 'a') + "\n", "0 \xff\x80\xff\n"},
@@ -872,8 +893,6 @@ const std::vector<Model>& models() {
          pal_form,
          pal_reference},
         {"greedtour",
-         "problem.in",
-         "problem.out",
          false,
          {"4\n0 0\n1 0\n-1 0\n5 0\n", "1\n5 5\n", "0\n", "", "3\n0 0\n0 0\n2 2\n",
           "2\n0 0\n32767 32767\n", "2\n0 0\n32768 32768\n", "-4\n", greed_capacity()},
@@ -882,8 +901,6 @@ const std::vector<Model>& models() {
          greed_form,
          greed_reference},
         {"digitmod",
-         "number.in",
-         "number.out",
          false,
          {"1\n", "2\n", "3\n", "2147483647\n", "0\n", "-5\n", "-2147483648\n"},
          {"1", "3", "28", "1000000006", "1000000007"},
@@ -891,8 +908,6 @@ const std::vector<Model>& models() {
          digit_form,
          digit_reference},
         {"fiverow",
-         "tic-tac-toe.in",
-         "tic-tac-toe.out",
          false,
          {"5 1\nx\nx\nx\nx\nx\n", "1 5\nxxxxx\n", "1 4\nxxxxx\n",
           "5 5\nx....\n.x...\n..x..\n...x.\n....x\n", "5 5\n....x\n...x.\n..x..\n.x...\nx....\n",
@@ -903,8 +918,6 @@ const std::vector<Model>& models() {
          five_form,
          five_reference},
         {"hoopscore",
-         "basketball.in",
-         "basketball.out",
          false,
          {"3\nred blue green\n4\n2:0 red\n2:3 green\n4:3 red\n4:6 blue\n", "2\na b\n0\n",
           "1\nx\n-3\n", "2\nA a\n2\n1:0a\n0:0A\n", "2\nz z\n1\n5:5 z\n",
@@ -915,8 +928,6 @@ const std::vector<Model>& models() {
          hoop_form,
          hoop_reference},
         {"crownpick",
-         "kings.in",
-         "kings.out",
          false,
          {"1 1 1\n1 1 1\n", "1 2 3\n4 5 6\n", "-1 -1 -1\n1 1 1\n", "0 5 -2\n7 -3 1\n",
           "2147483647 2 -2147483648\n2147483647 2 -1\n"},
@@ -925,8 +936,6 @@ const std::vector<Model>& models() {
          crown_form,
          crown_reference},
         {"gapflip",
-         "suffixgame.in",
-         "suffixgame.out",
          false,
          {"0\n", "-3\n", "1\n1\n", "1\n2\n", "3\n1 2 3\n", "2\n5 3\n",
           "2\n-2147483648 2147483647\n", gap_long()},
@@ -936,6 +945,29 @@ const std::vector<Model>& models() {
          gap_reference},
     };
     return all;
+}
+
+const std::vector<Model>& models() {
+    static const std::vector<Model> listed = [] {
+        std::vector<Model> list;
+        for (const ProgramEntry& program : program_list) {
+            const auto it = std::find_if(known().begin(), known().end(),
+                                         [&](const Model& m) { return m.name == program.name; });
+            if (it == known().end())
+                throw std::logic_error(std::string("no model of ") + program.name +
+                                       " in fuzz/models.cpp");
+            list.push_back(*it);
+            list.back().input = program.input;
+            list.back().output = program.output;
+        }
+        for (const Model& m : known())
+            if (std::none_of(list.begin(), list.end(),
+                             [&](const Model& l) { return l.name == m.name; }))
+                throw std::logic_error("a model of " + m.name +
+                                       ", which is not in the program list");
+        return list;
+    }();
+    return listed;
 }
 
 const Model* find_model(const std::string& name) {

@@ -33,8 +33,6 @@ struct Verdict {
 
 struct Model {
     std::string name;
-    std::string input;
-    std::string output;
     // Lines already answered may stand in the output file on an error.
     bool answers_as_it_reads = false;
     std::vector<std::string> seeds;
@@ -42,9 +40,13 @@ struct Model {
     std::string (*generate)(Rng&);
     bool (*form)(const std::string& output);
     Verdict (*reference)(const std::string& input);
+    // The program's files, as the program list names them.
+    std::string input = {};
+    std::string output = {};
 };
 
-// All eight, in the order of the repository's program table.
+// One model for each program of the program list, in its order. Throws
+// std::logic_error when a listed program has no model, or a model no program.
 const std::vector<Model>& models();
 const Model* find_model(const std::string& name);
 

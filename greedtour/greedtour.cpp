@@ -1,14 +1,15 @@
-// greedtour: reads n and n points (x, y) from "problem.in", walks greedily from every start to the
-// nearest unvisited point (squared Euclidean distance, lowest index on ties) until all points are
-// visited, and writes the smallest total of squared step lengths over all starts to
-// "problem.out", with no line break. An empty input or n <= 0 writes 1000000000000000000.
-// Bad input (n above 500, a missing or malformed coordinate, a squared distance above 2^31 - 1)
-// gets one line on standard error, "greedtour: problem.in: point 3: y: ...", and exit status 1.
-// Time: O(n^2) to fill the distance table and rank every row by a radix sort, then n walks of n
-// steps. A step looks at the first few places of its row's order and, only when all of those are
-// visited, scans the row's 16-bit ranks branch-free (so n^3 element steps at worst, vectorised).
-// Memory: fixed tables of about 3 MB and a 256 KiB read buffer; recursion depth n.
-
+// greedtour: the shortest greedy walk over n points: from every start, to the nearest unvisited
+// point (squared Euclidean distance, lowest index on ties) until all are visited, the walk's
+// length being the total of its squared steps.
+// Reads: "problem.in": n, then n points "x y"; an empty input counts as n = 0.
+// Writes: "problem.out": the smallest length over all starts, with no line break;
+//   1000000000000000000 when n <= 0.
+// Bad input: n above 500, a missing or malformed coordinate, a squared distance above 2^31 - 1:
+//   one line on standard error, "greedtour: problem.in: point 3: y: ...", exit status 1.
+// Cost: O(n^2) to fill the distance table and rank every row by a radix sort, then n walks of n
+//   steps. A step looks at the first few places of its row's order and, only when all of those
+//   are visited, scans the row's 16-bit ranks branch-free (n^3 element steps at worst,
+//   vectorised). Memory: fixed tables of about 3 MB and a 256 KiB read buffer; recursion depth n.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -19,7 +20,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -29,247 +29,54 @@ const char* const input_mode = "r";
 const char* const output_name = "problem.out";
 const char* const output_mode = "w";
 
-// ---- block: report ----
-std::FILE* output;   // the output file, once open
-std::string answer;  // what is still to be written to it
-
-// Writes what `answer` holds and empties it; false on a failed write, with errno set.
-bool write_answer() {
-    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
-    answer.clear();
-    return written;
-}
-
-// The one way out of a run that cannot answer: what was answered stays in the output file, and
-// "PROGRAM: FILE: WHAT" goes to standard error as one line.
-[[noreturn]] void fail_file(const char* file, const std::string& what) {
-    if (output != nullptr)
-        write_answer();
-    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
-    std::exit(1);
-}
-
-// ---- block: items ----
-// An item of the input as a message names it: "n", "value 4", "request 3: l".
+// ---- block: interface ----
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
+// Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
+[[noreturn]] void fail(const Item& item, const std::string& what);
+std::string answer;  // what is still to be written to the output file
+std::FILE* open_files();
+void write_or_fail();  // writes what `answer` holds
+void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
-std::string describe(const Item& item) {
-    std::string text = item.name;
-    if (item.index != 0)
-        text += " " + std::to_string(item.index);
-    if (item.field != nullptr)
-        text += std::string(": ") + item.field;
-    return text;
-}
-
-// "ITEM: WHAT".
-[[noreturn]] void fail(const Item& item, const std::string& what) {
-    fail_file(input_name, describe(item) + ": " + what);
-}
-
-// ---- block: quoting ----
-// How much of a token a message shows.
-constexpr std::size_t shown_bytes = 40;
-
-// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
-// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
-std::string shown(std::string_view token) {
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
-        const unsigned char c = static_cast<unsigned char>(token[i]);
-        if (c == '"' || c == '\\') {
-            text += '\\';
-            text += static_cast<char>(c);
-        } else if (c >= 0x20 && c < 0x7f) {
-            text += static_cast<char>(c);
-        } else {
-            text += "\\x";
-            text += hex[c >> 4];
-            text += hex[c & 15];
-        }
-    }
-    if (token.size() > shown_bytes)
-        text += "...";
-    return text;
-}
-
-// ---- block: bytes ----
-// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
-bool is_space(int c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool is_digit(int c) {
-    return c >= '0' && c <= '9';
-}
-
-// ---- block: reader ----
-// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
-// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
-// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
-// on either side of it for whole-word loads.
+// The input file as "%d" and "%s" read it.
 class Reader {
   public:
-    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
     static constexpr std::ptrdiff_t ahead = 64;
-
-    explicit Reader(std::FILE* file)
-        : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
-        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
-        // first bytes past a page, where a large allocation begins.
-        char* const p = buf_.get() + room + ahead;
-        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
-        pos_ = end_ = fill_;
-        *end_ = '\n';
-    }
-
-    // The next byte, or EOF at the end of the input.
-    int peek() {
-        if (pos_ == end_ && !top_up())
-            return EOF;
-        return static_cast<unsigned char>(*pos_);
-    }
+    explicit Reader(std::FILE* file);
+    int peek();  // the next byte, or EOF at the end of the input
     void advance() { ++pos_; }
-
-    // Moves past whitespace; false when the input ends first.
-    bool skip_space() {
-        for (;;) {
-            while (pos_ != end_ && is_space(*pos_))
-                ++pos_;
-            if (pos_ != end_)
-                return true;
-            if (!top_up())
-                return false;
-        }
-    }
-
-    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
-    // message naming `item` when something else stands there or the value does not fit in 32
-    // bits.
-    std::int32_t read_int(const Item& item) {
-        const char* p = look();
-        while (p != end_ && is_space(*p))
-            ++p;
-        const bool negative = *p == '-';
-        const char* const digits = p + (*p == '-' || *p == '+');
-        std::uint32_t magnitude = 0;
-        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
-        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
-            pos_ = stop;
-            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
-        }
-        pos_ = p;
-        return read_int_slowly(item);
-    }
-
-    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
-    // input ends at end() (ended()). For a fast path that goes on with skip_to().
-    const char* look() {
-        if (end_ - pos_ < ahead && !eof_)
-            top_up();
-        return pos_;
-    }
+    bool skipSpace();  // false when the input ends first
+    std::int32_t readInt(const Item& item);
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
-    void skip_to(const char* p) { pos_ = p; }
+    void skipTo(const char* p) { pos_ = p; }
 
-    // ---- block: reader internals ----
   private:
-    static constexpr std::size_t room = 8;
-
-    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
-    // the buffer, one that is no integer or does not fit.
-    std::int32_t read_int_slowly(const Item& item) {
-        if (!skip_space())
-            fail(item, "expected an integer, found the end of the input");
-        std::string token;  // its first bytes, for a message
-        int c = peek();
-        const bool negative = c == '-';
-        if (c == '-' || c == '+') {
-            token += static_cast<char>(c);
-            advance();
-            c = peek();
-        }
-        if (!is_digit(c)) {
-            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
-                token += static_cast<char>(c);
-            fail(item, "expected an integer, found \"" + shown(token) + "\"");
-        }
-        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
-        for (; is_digit(c); advance(), c = peek()) {
-            if (token.size() <= shown_bytes)
-                token += static_cast<char>(c);
-            if (magnitude <= 0x80000000u)
-                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (magnitude > 0x7fffffffu + negative)
-            fail(item, shown(token) + " does not fit in 32 bits");
-        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                                  : static_cast<std::int64_t>(magnitude));
-    }
-
-    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
-    // file there; false when no byte came.
-    bool top_up() {
-        if (eof_)
-            return false;
-        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
-        char* const start = fill_ - kept;
-        std::memmove(start, pos_, kept);
-        const std::size_t got = std::fread(fill_, 1, chunk, file_);
-        if (got < chunk) {
-            if (std::ferror(file_))
-                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
-            eof_ = true;
-        }
-        pos_ = start;
-        end_ = fill_ + got;
-        *end_ = '\n';
-        return got != 0;
-    }
-
+    std::int32_t readIntSlowly(const Item& item);
+    bool topUp();
     std::FILE* file_;
-    std::unique_ptr<char[]> buf_;  // not zeroed: a page is touched only where data lands
-    char* fill_;                   // where each read from the file lands
+    std::unique_ptr<char[]> buf_;
+    char* fill_;  // where each read from the file lands
     const char* pos_;
     char* end_;
     bool eof_ = false;
 };
 
-// ---- block: files ----
-// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
-// and `answer` are their buffers.
-std::FILE* open_files() {
-    std::FILE* input = std::fopen(input_name, input_mode);
-    if (input == nullptr)
-        fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
-    output = std::fopen(output_name, output_mode);
-    if (output == nullptr)
-        fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));
-    std::setvbuf(input, nullptr, _IONBF, 0);
-    std::setvbuf(output, nullptr, _IONBF, 0);
-    return input;
-}
-
-// Writes what `answer` holds, or fails.
-void write_or_fail() {
-    if (!write_answer())
-        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
-}
-
-// Writes the rest of the answer and closes the output file, or fails.
-void finish() {
-    write_or_fail();
-    std::FILE* const file = output;
-    output = nullptr;
-    if (std::fclose(file) != 0)
-        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
-}
+// ---- block: interface: outside ----
+// fail() with "ITEM = VALUE is outside LO..HI", or "is below LO" / "is above HI" where hi is
+// INT64_MAX / lo is INT64_MIN.
+[[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
+                               std::int64_t hi);
 
 // ---- end of block ----
 
@@ -289,22 +96,6 @@ std::int32_t used[maxn];
 std::int16_t rnk[maxn][width];
 std::int16_t ord[maxn][width];
 std::int16_t gone[width];
-
-// a + b in decimal, exact for any two 64-bit unsigned values.
-std::string sum_text(std::uint64_t a, std::uint64_t b) {
-    constexpr std::uint64_t ten10 = 10000000000ULL;
-    std::uint64_t low = a % ten10 + b % ten10;
-    const std::uint64_t high = a / ten10 + b / ten10 + low / ten10;
-    low %= ten10;
-    char text[48];
-    if (high == 0) {
-        std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(low));
-    } else {
-        std::snprintf(text, sizeof text, "%llu%010llu", static_cast<unsigned long long>(high),
-                      static_cast<unsigned long long>(low));
-    }
-    return text;
-}
 
 // Fills ord[v] and rnk[v]: the points in order of (dst[v][i], i), by a stable radix sort on the
 // distance of the points taken in index order, one pass per byte that the largest distance needs.
@@ -346,11 +137,11 @@ void make_dst() {
             const std::uint64_t ax = static_cast<std::uint64_t>(dx < 0 ? -dx : dx);
             const std::uint64_t ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
             // |dx| < 2^32, so each square fits in 64 bits unsigned
-            if (ax > 46340 || ay > 46340 || dx * dx + dy * dy > limit) {
-                fail_file(input_name, "points " + std::to_string(i + 1) + " and " +
-                                          std::to_string(j + 1) + ": squared distance " +
-                                          sum_text(ax * ax, ay * ay) + " exceeds 2147483647");
-            }
+            if (ax > 46340 || ay > 46340 || dx * dx + dy * dy > limit)
+                fail({"point", j + 1}, "dx = " + std::to_string(-dx) +
+                                           " and dy = " + std::to_string(-dy) + " from point " +
+                                           std::to_string(i + 1) +
+                                           " give a squared distance above 2147483647");
             dst[i][j] = dx * dx + dy * dy;
         }
     }
@@ -392,12 +183,12 @@ std::int64_t dfs(int v) {
 
 int main() {
     Reader in(open_files());
-    n = in.skip_space() ? in.read_int({"n"}) : 0;  // an empty input counts as n = 0
+    n = in.skipSpace() ? in.readInt({"n"}) : 0;  // an empty input counts as n = 0
     if (n > maxn)
-        fail_file(input_name, "n = " + std::to_string(n) + " exceeds 500");
+        fail_outside({"n"}, n, INT64_MIN, maxn);
     for (int i = 0; i < n; ++i) {
-        x[i] = in.read_int({"point", i + 1, "x"});
-        y[i] = in.read_int({"point", i + 1, "y"});
+        x[i] = in.readInt({"point", i + 1, "x"});
+        y[i] = in.readInt({"point", i + 1, "y"});
     }
     make_dst();
 
@@ -414,3 +205,222 @@ int main() {
     finish();
     return 0;
 }
+
+namespace {
+
+// ---- block: report ----
+std::FILE* output;  // the output file, once open
+
+// Writes what `answer` holds and empties it; false on a failed write, with errno set.
+bool write_answer() {
+    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
+    answer.clear();
+    return written;
+}
+
+// The one way out of a run that cannot answer: what was answered stays in the output file, and
+// "PROGRAM: FILE: WHAT" goes to standard error as one line.
+[[noreturn]] void fail_file(const char* file, const std::string& what) {
+    if (output != nullptr)
+        write_answer();
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
+    std::exit(1);
+}
+
+// ---- block: items ----
+std::string describe(const Item& item) {
+    std::string text = item.name;
+    if (item.index != 0)
+        text += " " + std::to_string(item.index);
+    if (item.field != nullptr)
+        text += std::string(": ") + item.field;
+    return text;
+}
+
+void fail(const Item& item, const std::string& what) {
+    fail_file(input_name, describe(item) + ": " + what);
+}
+
+// ---- block: outside ----
+void fail_outside(const Item& item, std::int64_t value, std::int64_t lo, std::int64_t hi) {
+    std::string range;
+    if (hi == INT64_MAX)
+        range = "is below " + std::to_string(lo);
+    else if (lo == INT64_MIN)
+        range = "is above " + std::to_string(hi);
+    else
+        range = "is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+    fail_file(input_name, describe(item) + " = " + std::to_string(value) + " " + range);
+}
+
+// ---- block: quoting ----
+constexpr std::size_t shown_bytes = 40;
+
+// Printable ASCII as it is, but \" and \\ for a quote and a backslash; any other byte as \xHH;
+// "..." after the first shown_bytes bytes.
+std::string shown(std::string_view token) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 15];
+        }
+    }
+    if (token.size() > shown_bytes)
+        text += "...";
+    return text;
+}
+
+// ---- block: bytes ----
+bool is_space(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// ---- block: reader ----
+// The members called for every token are inline, as they would be if defined in the class, so
+// that the compiler inlines them at each of a program's calls.
+constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+constexpr std::size_t room = 8;                      // on either side of the buffered data
+
+Reader::Reader(std::FILE* file)
+    : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+    char* const p = buf_.get() + room + ahead;
+    fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+    pos_ = end_ = fill_;
+    *end_ = '\n';
+}
+
+inline int Reader::peek() {
+    if (pos_ == end_ && !topUp())
+        return EOF;
+    return static_cast<unsigned char>(*pos_);
+}
+
+inline bool Reader::skipSpace() {
+    for (;;) {
+        while (pos_ != end_ && is_space(*pos_))
+            ++pos_;
+        if (pos_ != end_)
+            return true;
+        if (!topUp())
+            return false;
+    }
+}
+
+// Whitespace, an optional sign, decimal digits; or fail(item, ...) when something else stands
+// there or the value does not fit in 32 bits. A token that lies whole in the buffer is parsed
+// there; readIntSlowly() takes the rest.
+inline std::int32_t Reader::readInt(const Item& item) {
+    const char* p = look();
+    while (p != end_ && is_space(*p))
+        ++p;
+    const bool negative = *p == '-';
+    const char* const digits = p + (*p == '-' || *p == '+');
+    std::uint32_t magnitude = 0;
+    const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+    if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+        pos_ = stop;
+        return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+    }
+    pos_ = p;
+    return readIntSlowly(item);
+}
+
+inline const char* Reader::look() {
+    if (end_ - pos_ < ahead && !eof_)
+        topUp();
+    return pos_;
+}
+
+// readInt() byte by byte: a token that may go on past the buffer, one that is no integer or does
+// not fit.
+std::int32_t Reader::readIntSlowly(const Item& item) {
+    if (!skipSpace())
+        fail(item, "expected an integer, found the end of the input");
+    std::string token;  // its first bytes, for a message
+    int c = peek();
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        token += static_cast<char>(c);
+        advance();
+        c = peek();
+    }
+    if (!is_digit(c)) {
+        for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+            token += static_cast<char>(c);
+        fail(item, "expected an integer, found \"" + shown(token) + "\"");
+    }
+    std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+    for (; is_digit(c); advance(), c = peek()) {
+        if (token.size() <= shown_bytes)
+            token += static_cast<char>(c);
+        if (magnitude <= 0x80000000u)
+            magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (magnitude > 0x7fffffffu + negative)
+        fail(item, shown(token) + " does not fit in 32 bits");
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                              : static_cast<std::int64_t>(magnitude));
+}
+
+// Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the file
+// there; false when no byte came.
+bool Reader::topUp() {
+    if (eof_)
+        return false;
+    const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+    char* const start = fill_ - kept;
+    std::memmove(start, pos_, kept);
+    const std::size_t got = std::fread(fill_, 1, chunk, file_);
+    if (got < chunk) {
+        if (std::ferror(file_))
+            fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+        eof_ = true;
+    }
+    pos_ = start;
+    end_ = fill_ + got;
+    *end_ = '\n';
+    return got != 0;
+}
+
+// ---- block: files ----
+std::FILE* open_files() {
+    std::FILE* input = std::fopen(input_name, input_mode);
+    if (input == nullptr)
+        fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
+    output = std::fopen(output_name, output_mode);
+    if (output == nullptr)
+        fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));
+    std::setvbuf(input, nullptr, _IONBF, 0);
+    std::setvbuf(output, nullptr, _IONBF, 0);
+    return input;
+}
+
+void write_or_fail() {
+    if (!write_answer())
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+void finish() {
+    write_or_fail();
+    std::FILE* const file = output;
+    output = nullptr;
+    if (std::fclose(file) != 0)
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// ---- end of block ----
+
+}  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 const e2e::Program greedtour{PROGRAM_PATH, "problem.in", "problem.out"};
 
-const std::string kNone = "1000000000000000000";
+const std::string no_tour = "1000000000000000000";
 
 struct Case {
     const char* what;
@@ -51,13 +51,13 @@ TEST(Answers, Walks) {
 
 TEST(Answers, NoPoints) {
     const Case cases[] = {
-        {"empty input", "", kNone},
-        {"only whitespace", " \n\t\r\n", kNone},
-        {"n = 0", "0\n", kNone},
-        {"n = -0", "-0", kNone},
-        {"negative n, the rest is never read", "-3\n1 x\n", kNone},
-        {"smallest n", "-2147483648", kNone},
-        {"n = 0 with anything after it", "0 garbage", kNone},
+        {"empty input", "", no_tour},
+        {"only whitespace", " \n\t\r\n", no_tour},
+        {"n = 0", "0\n", no_tour},
+        {"n = -0", "-0", no_tour},
+        {"negative n, the rest is never read", "-3\n1 x\n", no_tour},
+        {"smallest n", "-2147483648", no_tour},
+        {"n = 0 with anything after it", "0 garbage", no_tour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -80,8 +80,8 @@ TEST(Answers, ReadsOnlyThePoints) {
 TEST(BadInput, NamesTheItem) {
     const std::string p = "greedtour: problem.in: ";
     const Case cases[] = {
-        {"n above 500", "501\n", p + "n = 501 exceeds 500"},
-        {"largest n", "2147483647", p + "n = 2147483647 exceeds 500"},
+        {"n above 500", "501\n", p + "n = 501 is above 500"},
+        {"largest n", "2147483647", p + "n = 2147483647 is above 500"},
         {"n not a number", "x 1 2", p + "n: expected an integer, found \"x\""},
         {"n too wide", "99999999999\n", p + "n: 99999999999 does not fit in 32 bits"},
         {"input ends before an x", "3\n1 2\n3 4\n",
@@ -127,18 +127,24 @@ TEST(BadInput, SquaredDistanceAbove32Bits) {
     const std::string p = "greedtour: problem.in: ";
     const Case cases[] = {
         {"smallest that does not fit", "2\n0 0\n32768 32768\n",
-         p + "points 1 and 2: squared distance 2147483648 exceeds 2147483647"},
+         p + "point 2: dx = 32768 and dy = 32768 from point 1 give a squared distance above "
+             "2147483647"},
         // in 32 bits 65536 * 65536 wraps to 0
         {"square that wraps to zero", "3\n0 0\n1 1\n65536 0\n",
-         p + "points 1 and 3: squared distance 4294967296 exceeds 2147483647"},
+         p + "point 3: dx = 65536 and dy = 0 from point 1 give a squared distance above "
+             "2147483647"},
         {"first pair in row order", "4\n0 0\n30000 30000\n-20000 -20000\n60000 0\n",
-         p + "points 1 and 4: squared distance 3600000000 exceeds 2147483647"},
+         p + "point 4: dx = 60000 and dy = 0 from point 1 give a squared distance above "
+             "2147483647"},
         {"pair not involving the first point", "3\n20000 20000\n0 0\n40000 40000\n",
-         p + "points 2 and 3: squared distance 3200000000 exceeds 2147483647"},
+         p + "point 3: dx = 40000 and dy = 40000 from point 2 give a squared distance above "
+             "2147483647"},
         {"difference beyond 32 bits", "2\n-2147483648 0\n2147483647 0\n",
-         p + "points 1 and 2: squared distance 18446744065119617025 exceeds 2147483647"},
+         p + "point 2: dx = 4294967295 and dy = 0 from point 1 give a squared distance above "
+             "2147483647"},
         {"sum beyond 64 bits", "2\n-2147483648 -2147483648\n2147483647 2147483647\n",
-         p + "points 1 and 2: squared distance 36893488130239234050 exceeds 2147483647"},
+         p + "point 2: dx = 4294967295 and dy = 4294967295 from point 1 give a squared distance "
+             "above 2147483647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,9 +175,10 @@ Expected Brute(const std::vector<Point>& p) {
             const std::int64_t dy = p[i].y - p[j].y;
             d[i * n + j] = dx * dx + dy * dy;
             if (d[i * n + j] > 2147483647) {
-                return {false, "greedtour: problem.in: points " + std::to_string(i + 1) + " and " +
-                                   std::to_string(j + 1) + ": squared distance " +
-                                   std::to_string(d[i * n + j]) + " exceeds 2147483647"};
+                return {false, "greedtour: problem.in: point " + std::to_string(j + 1) + ": dx = " +
+                                   std::to_string(-dx) + " and dy = " + std::to_string(-dy) +
+                                   " from point " + std::to_string(i + 1) +
+                                   " give a squared distance above 2147483647"};
             }
         }
     }

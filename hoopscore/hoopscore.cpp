@@ -1,18 +1,21 @@
-// hoopscore: reads n participant names and a log of m events "a:b name" from "basketball.in",
-// credits each event's participant (the first listed name equal to it, byte for byte) with the
-// rise (a + b) - (previous a + previous b), the previous score being 0:0 before the first event,
-// and writes the first listed participant with the most points to "basketball.out" as
-// "NAME POINTS\n". An event count m <= 0 writes the first name and 0.
-// Bad input (n below 1, a missing name, event or count, a score without its colon directly after
-// a, a number that is not a 32-bit integer, an event name not in the list) gets one line on
-// standard error, "hoopscore: basketball.in: event 3: ...", exit status 1 and no answer.
-// Sums and points are 64-bit: a rise is below 2^33 in magnitude, and a participant's points are
-// at most ceil(m / 2) <= 2^30 runs of consecutive events, each telescoping to one rise, so they
-// stay below 2^63 for every m that fits in 32 bits.
+// hoopscore: the leader of a log of running scores: each event credits its participant (the
+// first listed name equal to it, byte for byte) with the rise (a + b) - (previous a + previous b),
+// the previous score being 0:0 before the first event; the leader is the first listed
+// participant with the most points. Sums and points are 64-bit: a rise is below 2^33 in
+// magnitude, and a participant's points are at most ceil(m / 2) <= 2^30 runs of consecutive
+// events, each telescoping to one rise, so they stay below 2^63 for every m that fits in 32 bits.
+// Reads: "basketball.in" (opened "rt"): n, n names, m, then m events "a:b name".
+// Writes: "basketball.out" (opened "wt"): "NAME POINTS" and a line break; m <= 0 writes the
+//   first name and 0.
+// Bad input: n below 1, a missing name, event or count, a score without its colon directly
+//   after a, a number that is not a 32-bit integer, an event name not in the list: one line on
+//   standard error, "hoopscore: basketball.in: event 3: ...", exit status 1, no answer.
 // Cost: time O(input bytes + m * n): each event scans the name list from its front, 64 16-bit
-// tags (of the first 8 bytes) a step, and checks the entries whose tag matches on length and
-// first 16 bytes before it compares the rest. Memory O(n + name bytes), and the input streams
-// through a 256 KiB buffer.
+//   tags (of the length and all the bytes) a step, and checks the entries whose tag matches on
+//   length and first 16 bytes before it compares the rest; names that share a prefix scan as
+//   fast as others (hoopscore-prefix, 50000 names sharing 8 bytes and 50000 events: 42 ms, as
+//   with the 8 bytes different). Memory O(n + name bytes), and the input streams through a
+//   256 KiB buffer.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -35,276 +38,58 @@ const char* const input_mode = "rt";
 const char* const output_name = "basketball.out";
 const char* const output_mode = "wt";
 
-// ---- block: report ----
-std::FILE* output;   // the output file, once open
-std::string answer;  // what is still to be written to it
-
-// Writes what `answer` holds and empties it; false on a failed write, with errno set.
-bool write_answer() {
-    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
-    answer.clear();
-    return written;
-}
-
-// The one way out of a run that cannot answer: what was answered stays in the output file, and
-// "PROGRAM: FILE: WHAT" goes to standard error as one line.
-[[noreturn]] void fail_file(const char* file, const std::string& what) {
-    if (output != nullptr)
-        write_answer();
-    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
-    std::exit(1);
-}
-
-// ---- block: items ----
-// An item of the input as a message names it: "n", "value 4", "request 3: l".
+// ---- block: interface ----
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
 struct Item {
     const char* name;
     std::int64_t index = 0;  // 0: none
     const char* field = nullptr;
 };
+// Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
+[[noreturn]] void fail(const Item& item, const std::string& what);
+std::string answer;  // what is still to be written to the output file
+std::FILE* open_files();
+void write_or_fail();  // writes what `answer` holds
+void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
 
-std::string describe(const Item& item) {
-    std::string text = item.name;
-    if (item.index != 0)
-        text += " " + std::to_string(item.index);
-    if (item.field != nullptr)
-        text += std::string(": ") + item.field;
-    return text;
-}
-
-// "ITEM: WHAT".
-[[noreturn]] void fail(const Item& item, const std::string& what) {
-    fail_file(input_name, describe(item) + ": " + what);
-}
-
-// ---- block: outside ----
-// "ITEM = VALUE is outside LO..HI".
-[[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
-                               std::int64_t hi) {
-    fail_file(input_name, describe(item) + " = " + std::to_string(value) + " is outside " +
-                              std::to_string(lo) + ".." + std::to_string(hi));
-}
-
-// ---- block: quoting ----
-// How much of a token a message shows.
-constexpr std::size_t shown_bytes = 40;
-
-// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
-// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
-std::string shown(std::string_view token) {
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
-        const unsigned char c = static_cast<unsigned char>(token[i]);
-        if (c == '"' || c == '\\') {
-            text += '\\';
-            text += static_cast<char>(c);
-        } else if (c >= 0x20 && c < 0x7f) {
-            text += static_cast<char>(c);
-        } else {
-            text += "\\x";
-            text += hex[c >> 4];
-            text += hex[c & 15];
-        }
-    }
-    if (token.size() > shown_bytes)
-        text += "...";
-    return text;
-}
-
-// ---- block: bytes ----
-// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
-bool is_space(int c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool is_digit(int c) {
-    return c >= '0' && c <= '9';
-}
-
-// ---- block: reader ----
-// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
-// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
-// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
-// on either side of it for whole-word loads.
+// The input file as "%d" and "%s" read it.
 class Reader {
   public:
-    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
     static constexpr std::ptrdiff_t ahead = 64;
-
-    explicit Reader(std::FILE* file)
-        : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
-        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
-        // first bytes past a page, where a large allocation begins.
-        char* const p = buf_.get() + room + ahead;
-        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
-        pos_ = end_ = fill_;
-        *end_ = '\n';
-    }
-
-    // The next byte, or EOF at the end of the input.
-    int peek() {
-        if (pos_ == end_ && !top_up())
-            return EOF;
-        return static_cast<unsigned char>(*pos_);
-    }
+    explicit Reader(std::FILE* file);
+    int peek();  // the next byte, or EOF at the end of the input
     void advance() { ++pos_; }
-
-    // Moves past whitespace; false when the input ends first.
-    bool skip_space() {
-        for (;;) {
-            while (pos_ != end_ && is_space(*pos_))
-                ++pos_;
-            if (pos_ != end_)
-                return true;
-            if (!top_up())
-                return false;
-        }
-    }
-
-    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
-    // message naming `item` when something else stands there or the value does not fit in 32
-    // bits.
-    std::int32_t read_int(const Item& item) {
-        const char* p = look();
-        while (p != end_ && is_space(*p))
-            ++p;
-        const bool negative = *p == '-';
-        const char* const digits = p + (*p == '-' || *p == '+');
-        std::uint32_t magnitude = 0;
-        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
-        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
-            pos_ = stop;
-            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
-        }
-        pos_ = p;
-        return read_int_slowly(item);
-    }
-
-    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
-    // input ends at end() (ended()). For a fast path that goes on with skip_to().
-    const char* look() {
-        if (end_ - pos_ < ahead && !eof_)
-            top_up();
-        return pos_;
-    }
+    bool skipSpace();  // false when the input ends first
+    std::int32_t readInt(const Item& item);
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
-    void skip_to(const char* p) { pos_ = p; }
+    void skipTo(const char* p) { pos_ = p; }
 
-    // ---- block: words ----
-    // Skips whitespace and appends the word that follows to `to`, at most `limit` bytes of it.
-    // Returns the whole word's length: 0 at the end of the input.
-    std::size_t read_word(std::string& to, std::size_t limit = SIZE_MAX) {
-        if (!skip_space())
-            return 0;
-        std::size_t length = 0;
-        for (;;) {
-            const char* p = pos_;
-            while (!is_space(*p))  // the line break after the data stops it
-                ++p;
-            const std::size_t size = static_cast<std::size_t>(p - pos_);
-            if (length < limit)
-                to.append(pos_, size < limit - length ? size : limit - length);
-            length += size;
-            pos_ = p;
-            if (p != end_ || !top_up())
-                return length;
-        }
-    }
-
-    // ---- block: reader internals ----
   private:
-    static constexpr std::size_t room = 8;
-
-    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
-    // the buffer, one that is no integer or does not fit.
-    std::int32_t read_int_slowly(const Item& item) {
-        if (!skip_space())
-            fail(item, "expected an integer, found the end of the input");
-        std::string token;  // its first bytes, for a message
-        int c = peek();
-        const bool negative = c == '-';
-        if (c == '-' || c == '+') {
-            token += static_cast<char>(c);
-            advance();
-            c = peek();
-        }
-        if (!is_digit(c)) {
-            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
-                token += static_cast<char>(c);
-            fail(item, "expected an integer, found \"" + shown(token) + "\"");
-        }
-        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
-        for (; is_digit(c); advance(), c = peek()) {
-            if (token.size() <= shown_bytes)
-                token += static_cast<char>(c);
-            if (magnitude <= 0x80000000u)
-                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (magnitude > 0x7fffffffu + negative)
-            fail(item, shown(token) + " does not fit in 32 bits");
-        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                                  : static_cast<std::int64_t>(magnitude));
-    }
-
-    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
-    // file there; false when no byte came.
-    bool top_up() {
-        if (eof_)
-            return false;
-        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
-        char* const start = fill_ - kept;
-        std::memmove(start, pos_, kept);
-        const std::size_t got = std::fread(fill_, 1, chunk, file_);
-        if (got < chunk) {
-            if (std::ferror(file_))
-                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
-            eof_ = true;
-        }
-        pos_ = start;
-        end_ = fill_ + got;
-        *end_ = '\n';
-        return got != 0;
-    }
-
+    std::int32_t readIntSlowly(const Item& item);
+    bool topUp();
     std::FILE* file_;
-    std::unique_ptr<char[]> buf_;  // not zeroed: a page is touched only where data lands
-    char* fill_;                   // where each read from the file lands
+    std::unique_ptr<char[]> buf_;
+    char* fill_;  // where each read from the file lands
     const char* pos_;
     char* end_;
     bool eof_ = false;
 };
 
-// ---- block: files ----
-// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
-// and `answer` are their buffers.
-std::FILE* open_files() {
-    std::FILE* input = std::fopen(input_name, input_mode);
-    if (input == nullptr)
-        fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
-    output = std::fopen(output_name, output_mode);
-    if (output == nullptr)
-        fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));
-    std::setvbuf(input, nullptr, _IONBF, 0);
-    std::setvbuf(output, nullptr, _IONBF, 0);
-    return input;
-}
+// ---- block: interface: outside ----
+// fail() with "ITEM = VALUE is outside LO..HI", or "is below LO" / "is above HI" where hi is
+// INT64_MAX / lo is INT64_MIN.
+[[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
+                               std::int64_t hi);
 
-// Writes what `answer` holds, or fails.
-void write_or_fail() {
-    if (!write_answer())
-        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
-}
-
-// Writes the rest of the answer and closes the output file, or fails.
-void finish() {
-    write_or_fail();
-    std::FILE* const file = output;
-    output = nullptr;
-    if (std::fclose(file) != 0)
-        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
-}
+// ---- block: interface: words ----
+// Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
+std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
 
 // ---- end of block ----
 
@@ -316,7 +101,7 @@ std::string found(Reader& in) {
     if (is_space(c))
         return "whitespace";
     std::string token;
-    in.read_word(token, shown_bytes + 1);
+    read_word(in, token, 64);  // more than a message shows
     return "\"" + shown(token) + "\"";
 }
 
@@ -343,12 +128,26 @@ Key key_of(const char* p, std::size_t length) {
     return {length, {word_at(p, length), length > 8 ? word_at(p + 8, length - 8) : 0}};
 }
 
-// Sixteen bits of a name's first 8 bytes: equal names have equal tags, and so have names that
-// differ only past them, which the check after the tag tells apart. Names that differ in their
-// first 8 bytes share a tag about once in 65536 (eight bits would give a false match every few
-// steps, each a mispredicted branch).
-std::uint16_t tag_of(const Key& key) {
-    return static_cast<std::uint16_t>((key.head[0] * 0x9e3779b97f4a7c15) >> 48);
+// The 128-bit product of a and b, its two halves xor-ed: each bit of either moves most bits of
+// the result, the high ones included.
+std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+    const __uint128_t product = __uint128_t{a} * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// Sixteen bits of a name's length and all of its bytes: equal names have equal tags, and names
+// that differ anywhere share one about once in 65536, which the check after the tag tells apart
+// (eight bits would give a false match every few steps, each a mispredicted branch; a tag of
+// the first 8 bytes alone takes 63x the time on hoopscore-prefix, whose names share them). The
+// first two words are mixed with each other, each later word into the result. Neither of the
+// first two factors is 0: the lowest byte of its constant is a space, which no name's first or
+// ninth byte is. Eight bytes after the name must be readable.
+std::uint16_t tag_of(const Key& key, const char* bytes) {
+    std::uint64_t h =
+        mix(key.head[0] ^ 0xa0761d6478bd6420, key.head[1] ^ 0xe7037ed1a0b42820 ^ (key.length << 8));
+    for (std::size_t i = 16; i < key.length; i += 8)
+        h = mix(h ^ word_at(bytes + i, key.length - i), 0x9e3779b97f4a7c15);
+    return static_cast<std::uint16_t>(h >> 48);
 }
 
 // The scan tests this many tags at a time.
@@ -387,7 +186,7 @@ class NameList {
     // Appends the next word of `in` as a name and returns its length: 0 at the end of the input.
     std::size_t read(Reader& in) {
         const std::size_t start = text_.size();
-        const std::size_t length = in.read_word(text_);
+        const std::size_t length = read_word(in, text_);
         if (length != 0)
             entries_.push_back({{length, {0, 0}}, start});
         return length;
@@ -399,7 +198,7 @@ class NameList {
         text_.append(8, '\0');
         for (Entry& entry : entries_) {
             entry.key = key_of(text_.data() + entry.start, entry.key.length);
-            tags_.push_back(tag_of(entry.key));
+            tags_.push_back(tag_of(entry.key, text_.data() + entry.start));
         }
         while (entries_.size() % step != 0) {
             entries_.push_back({{SIZE_MAX, {0, 0}}, 0});
@@ -416,7 +215,7 @@ class NameList {
     // after them), or size() when there is none. The tags first (hoopscore-log: a length and
     // memcmp test of every entry takes 4.7x the time).
     std::size_t find(const Key& key, const char* bytes) const {
-        const std::uint16_t t = tag_of(key);
+        const std::uint16_t t = tag_of(key, bytes);
         for (std::size_t k = 0; k < count_; k += step) {
             for (std::uint64_t bits = matches(tags_.data() + k, t); bits != 0; bits &= bits - 1) {
                 const std::size_t i = k + static_cast<std::size_t>(__builtin_ctzll(bits));
@@ -456,13 +255,13 @@ struct Event {
 
 // Event e, read token by token; `word` keeps its name.
 Event read_event(Reader& in, std::int32_t e, std::string& word) {
-    const std::int32_t a = in.read_int({"event", e, "a"});
+    const std::int32_t a = in.readInt({"event", e, "a"});
     if (in.peek() != ':')
         fail(Item{"event", e}, "expected \":\" directly after a, found " + found(in));
     in.advance();
-    const std::int32_t b = in.read_int({"event", e, "b"});
+    const std::int32_t b = in.readInt({"event", e, "b"});
     word.clear();
-    const std::size_t length = in.read_word(word);
+    const std::size_t length = read_word(in, word);
     if (length == 0)
         fail(Item{"event", e}, "expected a name, found the end of the input");
     word.append(8, '\0');
@@ -500,7 +299,7 @@ Event read_usual_event(Reader& in, std::int32_t e, std::string& word) {
                 while (!is_space(*p))  // the line break after the data stops it
                     ++p;
                 if (p != name && (p != end || in.ended())) {
-                    in.skip_to(p);
+                    in.skipTo(p);
                     return {a, b, name, key_of(name, static_cast<std::size_t>(p - name))};
                 }
             }
@@ -513,7 +312,7 @@ Event read_usual_event(Reader& in, std::int32_t e, std::string& word) {
 
 int main() {
     Reader in(open_files());
-    const std::int32_t n = in.read_int({"n"});
+    const std::int32_t n = in.readInt({"n"});
     if (n < 1)
         fail_outside({"n"}, n, 1, INT32_MAX);
     NameList names(static_cast<std::size_t>(n < 65536 ? n : 65536));
@@ -522,7 +321,7 @@ int main() {
             fail(Item{"name", i}, "expected a name, found the end of the input");
     names.seal();
 
-    const std::int32_t m = in.read_int({"m"});
+    const std::int32_t m = in.readInt({"m"});
     std::int64_t previous = 0;  // a + b of the event before
     std::vector<std::int64_t> points(names.size(), 0);
     std::string word;
@@ -548,3 +347,242 @@ int main() {
     finish();
     return 0;
 }
+
+namespace {
+
+// ---- block: report ----
+std::FILE* output;  // the output file, once open
+
+// Writes what `answer` holds and empties it; false on a failed write, with errno set.
+bool write_answer() {
+    const bool written = std::fwrite(answer.data(), 1, answer.size(), output) == answer.size();
+    answer.clear();
+    return written;
+}
+
+// The one way out of a run that cannot answer: what was answered stays in the output file, and
+// "PROGRAM: FILE: WHAT" goes to standard error as one line.
+[[noreturn]] void fail_file(const char* file, const std::string& what) {
+    if (output != nullptr)
+        write_answer();
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
+    std::exit(1);
+}
+
+// ---- block: items ----
+std::string describe(const Item& item) {
+    std::string text = item.name;
+    if (item.index != 0)
+        text += " " + std::to_string(item.index);
+    if (item.field != nullptr)
+        text += std::string(": ") + item.field;
+    return text;
+}
+
+void fail(const Item& item, const std::string& what) {
+    fail_file(input_name, describe(item) + ": " + what);
+}
+
+// ---- block: outside ----
+void fail_outside(const Item& item, std::int64_t value, std::int64_t lo, std::int64_t hi) {
+    std::string range;
+    if (hi == INT64_MAX)
+        range = "is below " + std::to_string(lo);
+    else if (lo == INT64_MIN)
+        range = "is above " + std::to_string(hi);
+    else
+        range = "is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+    fail_file(input_name, describe(item) + " = " + std::to_string(value) + " " + range);
+}
+
+// ---- block: quoting ----
+constexpr std::size_t shown_bytes = 40;
+
+// Printable ASCII as it is, but \" and \\ for a quote and a backslash; any other byte as \xHH;
+// "..." after the first shown_bytes bytes.
+std::string shown(std::string_view token) {
+    static const char hex[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < token.size() && i < shown_bytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(token[i]);
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+        } else {
+            text += "\\x";
+            text += hex[c >> 4];
+            text += hex[c & 15];
+        }
+    }
+    if (token.size() > shown_bytes)
+        text += "...";
+    return text;
+}
+
+// ---- block: bytes ----
+bool is_space(int c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool is_digit(int c) {
+    return c >= '0' && c <= '9';
+}
+
+// ---- block: reader ----
+// The members called for every token are inline, as they would be if defined in the class, so
+// that the compiler inlines them at each of a program's calls.
+constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+constexpr std::size_t room = 8;                      // on either side of the buffered data
+
+Reader::Reader(std::FILE* file)
+    : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+    char* const p = buf_.get() + room + ahead;
+    fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+    pos_ = end_ = fill_;
+    *end_ = '\n';
+}
+
+inline int Reader::peek() {
+    if (pos_ == end_ && !topUp())
+        return EOF;
+    return static_cast<unsigned char>(*pos_);
+}
+
+inline bool Reader::skipSpace() {
+    for (;;) {
+        while (pos_ != end_ && is_space(*pos_))
+            ++pos_;
+        if (pos_ != end_)
+            return true;
+        if (!topUp())
+            return false;
+    }
+}
+
+// Whitespace, an optional sign, decimal digits; or fail(item, ...) when something else stands
+// there or the value does not fit in 32 bits. A token that lies whole in the buffer is parsed
+// there; readIntSlowly() takes the rest.
+inline std::int32_t Reader::readInt(const Item& item) {
+    const char* p = look();
+    while (p != end_ && is_space(*p))
+        ++p;
+    const bool negative = *p == '-';
+    const char* const digits = p + (*p == '-' || *p == '+');
+    std::uint32_t magnitude = 0;
+    const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+    if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+        pos_ = stop;
+        return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+    }
+    pos_ = p;
+    return readIntSlowly(item);
+}
+
+inline const char* Reader::look() {
+    if (end_ - pos_ < ahead && !eof_)
+        topUp();
+    return pos_;
+}
+
+// readInt() byte by byte: a token that may go on past the buffer, one that is no integer or does
+// not fit.
+std::int32_t Reader::readIntSlowly(const Item& item) {
+    if (!skipSpace())
+        fail(item, "expected an integer, found the end of the input");
+    std::string token;  // its first bytes, for a message
+    int c = peek();
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        token += static_cast<char>(c);
+        advance();
+        c = peek();
+    }
+    if (!is_digit(c)) {
+        for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+            token += static_cast<char>(c);
+        fail(item, "expected an integer, found \"" + shown(token) + "\"");
+    }
+    std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+    for (; is_digit(c); advance(), c = peek()) {
+        if (token.size() <= shown_bytes)
+            token += static_cast<char>(c);
+        if (magnitude <= 0x80000000u)
+            magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (magnitude > 0x7fffffffu + negative)
+        fail(item, shown(token) + " does not fit in 32 bits");
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                              : static_cast<std::int64_t>(magnitude));
+}
+
+// Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the file
+// there; false when no byte came.
+bool Reader::topUp() {
+    if (eof_)
+        return false;
+    const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+    char* const start = fill_ - kept;
+    std::memmove(start, pos_, kept);
+    const std::size_t got = std::fread(fill_, 1, chunk, file_);
+    if (got < chunk) {
+        if (std::ferror(file_))
+            fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+        eof_ = true;
+    }
+    pos_ = start;
+    end_ = fill_ + got;
+    *end_ = '\n';
+    return got != 0;
+}
+
+// ---- block: words ----
+std::size_t read_word(Reader& in, std::string& to, std::size_t limit) {
+    if (!in.skipSpace())
+        return 0;
+    std::size_t length = 0;
+    for (;;) {
+        const char* const start = in.look();
+        const char* p = start;
+        while (!is_space(*p))  // the line break after the data stops it
+            ++p;
+        const std::size_t size = static_cast<std::size_t>(p - start);
+        if (length < limit)
+            to.append(start, size < limit - length ? size : limit - length);
+        length += size;
+        in.skipTo(p);
+        if (p != in.end() || in.peek() == EOF)
+            return length;
+    }
+}
+
+// ---- block: files ----
+std::FILE* open_files() {
+    std::FILE* input = std::fopen(input_name, input_mode);
+    if (input == nullptr)
+        fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
+    output = std::fopen(output_name, output_mode);
+    if (output == nullptr)
+        fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));
+    std::setvbuf(input, nullptr, _IONBF, 0);
+    std::setvbuf(output, nullptr, _IONBF, 0);
+    return input;
+}
+
+void write_or_fail() {
+    if (!write_answer())
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+void finish() {
+    write_or_fail();
+    std::FILE* const file = output;
+    output = nullptr;
+    if (std::fclose(file) != 0)
+        fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// ---- end of block ----
+
+}  // namespace

@@ -79,6 +79,9 @@ TEST(Answers, ByTheRules) {
         {"case matters", "2\nRed red\n2\n1:0 red\n1:5 Red\n", "Red 5\n"},
         {"length tells a name from one with a trailing zero byte",
          "3\nab\0 ab \xff\xfe\n2\n1:0 \xff\xfe\n5:0 ab\n"s, "ab 4\n"},
+        {"length tells them apart where their 16-bit tags are equal too (a pair found by a search)",
+         "2\ntag-tag-tag-tag19240\0 tag-tag-tag-tag19240\n1\n1:0 tag-tag-tag-tag19240\n"s,
+         "tag-tag-tag-tag19240 1\n"},
         {"any non-space byte belongs to a name",
          "2\n\x01\x80: \"q\"\n2\n0:1 \"q\"\n0:3 \x01\x80:\n", "\x01\x80: 2\n"},
         {"score spellings: name right after b, whitespace after the colon, signs, zeros",
@@ -117,6 +120,57 @@ TEST(Answers, NamesSharingAPrefix) {
             SCOPED_TRACE(name + (reversed ? ", in the reversed list" : ""));
             EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, {{5, 0, name}})), name + " 5\n"));
         }
+    }
+}
+
+// Names of lengths about each multiple of 8, the size of the words the scan reads: a base name,
+// the names that differ from it in one byte, at each position, and the names one byte shorter
+// and longer, each credited once with 1 point, so that an event credited to another entry gives
+// that one 2 points. In both orders, every name stands after names close to it.
+TEST(Answers, NamesDifferingInOneByte) {
+    for (const std::size_t length : {1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33}) {
+        std::string base;
+        for (std::size_t i = 0; i < length; ++i)
+            base += static_cast<char>('a' + i % 26);
+        std::vector<std::string> family = {base + "\0"s, base + "X"};
+        if (length > 1)
+            family.push_back(base.substr(0, length - 1));
+        for (std::size_t i = 0; i < length; ++i) {
+            for (const char c : {'A', static_cast<char>(base[i] ^ 1), '\xff'}) {
+                std::string name = base;
+                name[i] = c;
+                family.push_back(name);
+            }
+        }
+        family.push_back(base);
+        for (const bool reversed : {false, true}) {
+            std::vector<std::string> names(family);
+            if (reversed)
+                names.assign(family.rbegin(), family.rend());
+            std::vector<Event> events;
+            for (std::size_t i = 0; i < names.size(); ++i)
+                events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
+            SCOPED_TRACE("length " + std::to_string(length) + (reversed ? ", reversed" : ""));
+            EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
+        }
+    }
+}
+
+// More names of one length than a 16-bit tag has values, so that two of them share a tag
+// whatever the tag is. The names share all but their last 3 bytes, which past a length of 8
+// straddle the end of an 8-byte word, and are each credited once with 1 point as above.
+TEST(Answers, MoreNamesThanTags) {
+    for (const std::size_t length : {8, 17, 25, 33}) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        const std::string prefix(length - 3, '#');
+        std::vector<std::string> names;
+        for (int i = 0; i <= 65536; ++i)
+            names.push_back(prefix + static_cast<char>('0' + i / 4096) +
+                            static_cast<char>('0' + i / 64 % 64) + static_cast<char>('0' + i % 64));
+        std::vector<Event> events;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
+        EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
     }
 }
 
@@ -324,7 +378,8 @@ TEST(FileFailures, AreReported) {
 TEST(MatchesBruteForce, OnRandomLogs) {
     std::mt19937 rng(20240611);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    // Names that share lengths, first bytes or prefixes; long lists add names "p0".."p299".
+    // Names that share lengths, first bytes or prefixes, about multiples of 8 bytes long; long
+    // lists add names "p0".."p299".
     const std::vector<std::string> pool = {
         "a",
         "b",
@@ -342,6 +397,13 @@ TEST(MatchesBruteForce, OnRandomLogs) {
         "abcdefghijklmnoX",
         "abcdefghijklmnopq",
         "abcdefghijklmnopr",
+        "abcdefghijklmnopqrstuvwx",
+        "abcdefghijklmnopqrstuvwX",
+        "abcdefghijklmnopqrstuvwxy",
+        "abcdefghijklmnopqrstuvwxY",
+        std::string(31, 'm') + "n",
+        std::string(32, 'm'),
+        std::string(32, 'm') + "n",
         "aaaabbbb",
         "bbbbaaaa",
         "x\x01\xff",

@@ -1,15 +1,18 @@
-// palwindow: reads a budget k and a word from "message.in" and writes to "message.out" the 1-based
-// first and last position of the longest window of the word that becomes a palindrome after at
-// most k single-character deletions, the leftmost among the longest; "0 0" when none qualifies.
-// dp[i][j] holds the fewest deletions that make s[i..j] a palindrome. The table is filled row by
-// row, from the last start to the first and each row left to right, so that every row reads only
-// itself and the row below it; the longest qualifying end of each row is noted during its fill.
-// A missing word is an empty one. Bad input gets one line on standard error, "palwindow:
-// message.in: k: ...", and exit status 1: a budget that is present but no 32-bit integer, or a
-// word longer than 5009 bytes (any byte but whitespace is a word byte, a zero byte included).
-// Cost: time O(n^2) for a word of n <= 5009 bytes. Memory: the fixed 5010 x 5010 table of 32-bit
-// cells (about 100 MB), of which only the upper triangle is written, in 2 MiB pages where the
-// system gives them.
+// palwindow: the longest window of a word that becomes a palindrome after at most k single-byte
+// deletions, the leftmost among the longest. The values are the table of the fewest deletions
+// that make s[i..j] a palindrome, dp[i][j] = min(dp[i+1][j], dp[i][j-1]) + 1, or dp[i+1][j-1]
+// when s[i] = s[j] and that is less (0 for two equal neighbours), filled by window length and
+// kept two diagonals at a time beside the one being filled. Each length notes during its fill
+// whether a window of it qualifies, and then the leftmost that does; the last length noted is
+// the answer.
+// Reads: "message.in": the budget k, then the word (any byte but whitespace is a word byte, a
+//   zero byte included); a missing word is an empty one.
+// Writes: "message.out": the window's 1-based first and last position, "0 0" when none
+//   qualifies.
+// Bad input: a budget that is present but no 32-bit integer, or a word longer than 5009 bytes:
+//   one line on standard error, "palwindow: message.in: k: ...", exit status 1.
+// Cost: time O(n^2) for a word of n <= 5009 bytes. Memory: three diagonals of 16-bit cells
+//   (30 KB) beside the word and the input buffer; 650 to 800 KB resident at the peak.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -21,25 +24,9 @@
 #include <string>
 #include <string_view>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace {
 
 const int maxn = 5010;
-const int INF = 1000000000;
-
-#if defined(MADV_HUGEPAGE)
-// The table starts on a huge page, so that it lies in whole 2 MiB pages.
-constexpr std::size_t table_alignment = std::size_t{1} << 21;
-#else
-constexpr std::size_t table_alignment = alignof(int);
-#endif
-
-int n, k;
-char s[maxn];
-alignas(table_alignment) int dp[maxn][maxn];
 
 const char* const program = "palwindow";
 const char* const input_name = "message.in";
@@ -47,9 +34,144 @@ const char* const input_mode = "r";
 const char* const output_name = "message.out";
 const char* const output_mode = "w";
 
+// ---- block: interface ----
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
+struct Item {
+    const char* name;
+    std::int64_t index = 0;  // 0: none
+    const char* field = nullptr;
+};
+// Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
+[[noreturn]] void fail(const Item& item, const std::string& what);
+std::string answer;  // what is still to be written to the output file
+std::FILE* open_files();
+void write_or_fail();  // writes what `answer` holds
+void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
+
+// The input file as "%d" and "%s" read it.
+class Reader {
+  public:
+    static constexpr std::ptrdiff_t ahead = 64;
+    explicit Reader(std::FILE* file);
+    int peek();  // the next byte, or EOF at the end of the input
+    void advance() { ++pos_; }
+    bool skipSpace();  // false when the input ends first
+    std::int32_t readInt(const Item& item);
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
+    const char* end() const { return end_; }
+    bool ended() const { return eof_; }
+    void skipTo(const char* p) { pos_ = p; }
+
+  private:
+    std::int32_t readIntSlowly(const Item& item);
+    bool topUp();
+    std::FILE* file_;
+    std::unique_ptr<char[]> buf_;
+    char* fill_;  // where each read from the file lands
+    const char* pos_;
+    char* end_;
+    bool eof_ = false;
+};
+
+// ---- block: interface: outside ----
+// fail() with "ITEM = VALUE is outside LO..HI", or "is below LO" / "is above HI" where hi is
+// INT64_MAX / lo is INT64_MIN.
+[[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
+                               std::int64_t hi);
+
+// ---- block: interface: words ----
+// Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
+std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
+
+// ---- end of block ----
+
+int n, k;
+char s[maxn];
+// dp[L % 3][i] holds the window of length L from s[i], a value of at most maxn - 2. Zeroed at the
+// start, the rows hold the lengths 0 and 1 as they are.
+std::int16_t dp[3][maxn];
+
+// ---- addition: a diagonal per vector width (palwindow-lower-100: 1.5x with SSE2 alone) ----
+// Fills the diagonal of length L from the two before it and returns its least value. One loop,
+// compiled for each target below; main picks one for the CPU.
+[[gnu::always_inline]] inline int diagonal(int L) {
+    const std::int16_t* __restrict const two = dp[(L - 2) % 3];
+    const std::int16_t* __restrict const one = dp[(L - 1) % 3];
+    std::int16_t* __restrict const cur = dp[L % 3];
+    const char* const last = s + L - 1;  // last[i] ends the window that s[i] starts
+    const int count = n - L + 1;
+    std::int16_t least = INT16_MAX;
+    for (int i = 0; i < count; ++i) {
+        const auto shorter = static_cast<std::int16_t>(std::min(one[i], one[i + 1]) + 1);
+        const std::int16_t inner = two[i + 1];  // read either way, so that the loop has no branch
+        const std::int16_t value = s[i] == last[i] ? std::min(shorter, inner) : shorter;
+        cur[i] = value;
+        least = std::min(least, value);
+    }
+    return least;
+}
+
+[[gnu::target("avx512bw")]] int diagonal_avx512(int L) {
+    return diagonal(L);
+}
+[[gnu::target("avx2")]] int diagonal_avx2(int L) {
+    return diagonal(L);
+}
+int diagonal_portable(int L) {
+    return diagonal(L);
+}
+
+using Step = int (*)(int);
+
+Step choose_diagonal() {
+    if (__builtin_cpu_supports("avx512bw"))
+        return diagonal_avx512;
+    if (__builtin_cpu_supports("avx2"))
+        return diagonal_avx2;
+    return diagonal_portable;
+}
+
+}  // namespace
+
+int main() {
+    Reader in(open_files());
+    if (in.skipSpace()) {
+        k = in.readInt({"k"});
+        std::string text;
+        const std::size_t length = read_word(in, text, maxn);
+        if (length > maxn - 1)
+            fail_outside({"word", 0, "length"}, static_cast<std::int64_t>(length), 0, maxn - 1);
+        std::memcpy(s, text.data(), length);
+        n = static_cast<int>(length);
+    }
+
+    // Lengths ascending, so the last one that qualifies is the longest; no value is below 0, so a
+    // single character qualifies exactly when k >= 0.
+    int best_start = n > 0 && k >= 0 ? 0 : -1, best_end = best_start;
+    const Step diagonal_of = choose_diagonal();
+    for (int L = 2; L <= n; ++L) {
+        if (diagonal_of(L) <= k) {
+            const std::int16_t* const cur = dp[L % 3];
+            best_start = 0;
+            while (cur[best_start] > k)
+                ++best_start;
+            best_end = best_start + L - 1;
+        }
+    }
+
+    answer = std::to_string(best_start + 1) + " " + std::to_string(best_end + 1) + "\n";
+    finish();
+    return 0;
+}
+
+namespace {
+
 // ---- block: report ----
-std::FILE* output;   // the output file, once open
-std::string answer;  // what is still to be written to it
+std::FILE* output;  // the output file, once open
 
 // Writes what `answer` holds and empties it; false on a failed write, with errno set.
 bool write_answer() {
@@ -68,13 +190,6 @@ bool write_answer() {
 }
 
 // ---- block: items ----
-// An item of the input as a message names it: "n", "value 4", "request 3: l".
-struct Item {
-    const char* name;
-    std::int64_t index = 0;  // 0: none
-    const char* field = nullptr;
-};
-
 std::string describe(const Item& item) {
     std::string text = item.name;
     if (item.index != 0)
@@ -84,17 +199,27 @@ std::string describe(const Item& item) {
     return text;
 }
 
-// "ITEM: WHAT".
-[[noreturn]] void fail(const Item& item, const std::string& what) {
+void fail(const Item& item, const std::string& what) {
     fail_file(input_name, describe(item) + ": " + what);
 }
 
+// ---- block: outside ----
+void fail_outside(const Item& item, std::int64_t value, std::int64_t lo, std::int64_t hi) {
+    std::string range;
+    if (hi == INT64_MAX)
+        range = "is below " + std::to_string(lo);
+    else if (lo == INT64_MIN)
+        range = "is above " + std::to_string(hi);
+    else
+        range = "is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+    fail_file(input_name, describe(item) + " = " + std::to_string(value) + " " + range);
+}
+
 // ---- block: quoting ----
-// How much of a token a message shows.
 constexpr std::size_t shown_bytes = 40;
 
-// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
-// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
+// Printable ASCII as it is, but \" and \\ for a quote and a backslash; any other byte as \xHH;
+// "..." after the first shown_bytes bytes.
 std::string shown(std::string_view token) {
     static const char hex[] = "0123456789abcdef";
     std::string text;
@@ -117,7 +242,6 @@ std::string shown(std::string_view token) {
 }
 
 // ---- block: bytes ----
-// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
 bool is_space(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -127,162 +251,133 @@ bool is_digit(int c) {
 }
 
 // ---- block: reader ----
-// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
-// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
-// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
-// on either side of it for whole-word loads.
-class Reader {
-  public:
-    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
-    static constexpr std::ptrdiff_t ahead = 64;
+// The members called for every token are inline, as they would be if defined in the class, so
+// that the compiler inlines them at each of a program's calls.
+constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+constexpr std::size_t room = 8;                      // on either side of the buffered data
 
-    explicit Reader(std::FILE* file)
-        : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
-        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
-        // first bytes past a page, where a large allocation begins.
-        char* const p = buf_.get() + room + ahead;
-        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
-        pos_ = end_ = fill_;
-        *end_ = '\n';
-    }
+Reader::Reader(std::FILE* file)
+    : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+    char* const p = buf_.get() + room + ahead;
+    fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+    pos_ = end_ = fill_;
+    *end_ = '\n';
+}
 
-    // The next byte, or EOF at the end of the input.
-    int peek() {
-        if (pos_ == end_ && !top_up())
-            return EOF;
-        return static_cast<unsigned char>(*pos_);
-    }
-    void advance() { ++pos_; }
+inline int Reader::peek() {
+    if (pos_ == end_ && !topUp())
+        return EOF;
+    return static_cast<unsigned char>(*pos_);
+}
 
-    // Moves past whitespace; false when the input ends first.
-    bool skip_space() {
-        for (;;) {
-            while (pos_ != end_ && is_space(*pos_))
-                ++pos_;
-            if (pos_ != end_)
-                return true;
-            if (!top_up())
-                return false;
-        }
-    }
-
-    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
-    // message naming `item` when something else stands there or the value does not fit in 32
-    // bits.
-    std::int32_t read_int(const Item& item) {
-        const char* p = look();
-        while (p != end_ && is_space(*p))
-            ++p;
-        const bool negative = *p == '-';
-        const char* const digits = p + (*p == '-' || *p == '+');
-        std::uint32_t magnitude = 0;
-        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
-        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
-            pos_ = stop;
-            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
-        }
-        pos_ = p;
-        return read_int_slowly(item);
-    }
-
-    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
-    // input ends at end() (ended()). For a fast path that goes on with skip_to().
-    const char* look() {
-        if (end_ - pos_ < ahead && !eof_)
-            top_up();
-        return pos_;
-    }
-    const char* end() const { return end_; }
-    bool ended() const { return eof_; }
-    void skip_to(const char* p) { pos_ = p; }
-
-    // ---- block: words ----
-    // Skips whitespace and appends the word that follows to `to`, at most `limit` bytes of it.
-    // Returns the whole word's length: 0 at the end of the input.
-    std::size_t read_word(std::string& to, std::size_t limit = SIZE_MAX) {
-        if (!skip_space())
-            return 0;
-        std::size_t length = 0;
-        for (;;) {
-            const char* p = pos_;
-            while (!is_space(*p))  // the line break after the data stops it
-                ++p;
-            const std::size_t size = static_cast<std::size_t>(p - pos_);
-            if (length < limit)
-                to.append(pos_, size < limit - length ? size : limit - length);
-            length += size;
-            pos_ = p;
-            if (p != end_ || !top_up())
-                return length;
-        }
-    }
-
-    // ---- block: reader internals ----
-  private:
-    static constexpr std::size_t room = 8;
-
-    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
-    // the buffer, one that is no integer or does not fit.
-    std::int32_t read_int_slowly(const Item& item) {
-        if (!skip_space())
-            fail(item, "expected an integer, found the end of the input");
-        std::string token;  // its first bytes, for a message
-        int c = peek();
-        const bool negative = c == '-';
-        if (c == '-' || c == '+') {
-            token += static_cast<char>(c);
-            advance();
-            c = peek();
-        }
-        if (!is_digit(c)) {
-            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
-                token += static_cast<char>(c);
-            fail(item, "expected an integer, found \"" + shown(token) + "\"");
-        }
-        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
-        for (; is_digit(c); advance(), c = peek()) {
-            if (token.size() <= shown_bytes)
-                token += static_cast<char>(c);
-            if (magnitude <= 0x80000000u)
-                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (magnitude > 0x7fffffffu + negative)
-            fail(item, shown(token) + " does not fit in 32 bits");
-        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                                  : static_cast<std::int64_t>(magnitude));
-    }
-
-    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
-    // file there; false when no byte came.
-    bool top_up() {
-        if (eof_)
+inline bool Reader::skipSpace() {
+    for (;;) {
+        while (pos_ != end_ && is_space(*pos_))
+            ++pos_;
+        if (pos_ != end_)
+            return true;
+        if (!topUp())
             return false;
-        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
-        char* const start = fill_ - kept;
-        std::memmove(start, pos_, kept);
-        const std::size_t got = std::fread(fill_, 1, chunk, file_);
-        if (got < chunk) {
-            if (std::ferror(file_))
-                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
-            eof_ = true;
-        }
-        pos_ = start;
-        end_ = fill_ + got;
-        *end_ = '\n';
-        return got != 0;
     }
+}
 
-    std::FILE* file_;
-    std::unique_ptr<char[]> buf_;  // not zeroed: a page is touched only where data lands
-    char* fill_;                   // where each read from the file lands
-    const char* pos_;
-    char* end_;
-    bool eof_ = false;
-};
+// Whitespace, an optional sign, decimal digits; or fail(item, ...) when something else stands
+// there or the value does not fit in 32 bits. A token that lies whole in the buffer is parsed
+// there; readIntSlowly() takes the rest.
+inline std::int32_t Reader::readInt(const Item& item) {
+    const char* p = look();
+    while (p != end_ && is_space(*p))
+        ++p;
+    const bool negative = *p == '-';
+    const char* const digits = p + (*p == '-' || *p == '+');
+    std::uint32_t magnitude = 0;
+    const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+    if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+        pos_ = stop;
+        return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+    }
+    pos_ = p;
+    return readIntSlowly(item);
+}
+
+inline const char* Reader::look() {
+    if (end_ - pos_ < ahead && !eof_)
+        topUp();
+    return pos_;
+}
+
+// readInt() byte by byte: a token that may go on past the buffer, one that is no integer or does
+// not fit.
+std::int32_t Reader::readIntSlowly(const Item& item) {
+    if (!skipSpace())
+        fail(item, "expected an integer, found the end of the input");
+    std::string token;  // its first bytes, for a message
+    int c = peek();
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        token += static_cast<char>(c);
+        advance();
+        c = peek();
+    }
+    if (!is_digit(c)) {
+        for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+            token += static_cast<char>(c);
+        fail(item, "expected an integer, found \"" + shown(token) + "\"");
+    }
+    std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+    for (; is_digit(c); advance(), c = peek()) {
+        if (token.size() <= shown_bytes)
+            token += static_cast<char>(c);
+        if (magnitude <= 0x80000000u)
+            magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (magnitude > 0x7fffffffu + negative)
+        fail(item, shown(token) + " does not fit in 32 bits");
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                              : static_cast<std::int64_t>(magnitude));
+}
+
+// Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the file
+// there; false when no byte came.
+bool Reader::topUp() {
+    if (eof_)
+        return false;
+    const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+    char* const start = fill_ - kept;
+    std::memmove(start, pos_, kept);
+    const std::size_t got = std::fread(fill_, 1, chunk, file_);
+    if (got < chunk) {
+        if (std::ferror(file_))
+            fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+        eof_ = true;
+    }
+    pos_ = start;
+    end_ = fill_ + got;
+    *end_ = '\n';
+    return got != 0;
+}
+
+// ---- block: words ----
+std::size_t read_word(Reader& in, std::string& to, std::size_t limit) {
+    if (!in.skipSpace())
+        return 0;
+    std::size_t length = 0;
+    for (;;) {
+        const char* const start = in.look();
+        const char* p = start;
+        while (!is_space(*p))  // the line break after the data stops it
+            ++p;
+        const std::size_t size = static_cast<std::size_t>(p - start);
+        if (length < limit)
+            to.append(start, size < limit - length ? size : limit - length);
+        length += size;
+        in.skipTo(p);
+        if (p != in.end() || in.peek() == EOF)
+            return length;
+    }
+}
 
 // ---- block: files ----
-// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
-// and `answer` are their buffers.
 std::FILE* open_files() {
     std::FILE* input = std::fopen(input_name, input_mode);
     if (input == nullptr)
@@ -295,13 +390,11 @@ std::FILE* open_files() {
     return input;
 }
 
-// Writes what `answer` holds, or fails.
 void write_or_fail() {
     if (!write_answer())
         fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
 }
 
-// Writes the rest of the answer and closes the output file, or fails.
 void finish() {
     write_or_fail();
     std::FILE* const file = output;
@@ -313,59 +406,3 @@ void finish() {
 // ---- end of block ----
 
 }  // namespace
-
-int main() {
-    Reader in(open_files());
-#if defined(MADV_HUGEPAGE)
-    // The fill writes all over the table: in 2 MiB pages that takes 50 page faults instead of
-    // 16,700 (palwindow-lower-100: 2.6x). Only a hint: declined, the table keeps small pages.
-    madvise(dp, sizeof dp, MADV_HUGEPAGE);
-#endif
-    if (in.skip_space()) {
-        k = in.read_int({"k"});
-        std::string text;
-        const std::size_t length = in.read_word(text, maxn);
-        if (length > maxn - 1)
-            fail(Item{"word"},
-                 "length " + std::to_string(length) + " is outside 0.." + std::to_string(maxn - 1));
-        std::memcpy(s, text.data(), length);
-        n = static_cast<int>(length);
-    }
-
-    // Every cell is written before it is read, so the table needs no priming; the cells below the
-    // diagonal and those of column n are never touched.
-    int best_start = -1, best_end = -1;
-    for (int i = n - 1; i >= 0; --i) {
-        int* const row = dp[i];
-        const int* const below = dp[i + 1];
-        const char c = s[i];
-        row[i] = 0;
-        int last = k >= 0 ? i : -1;  // the longest qualifying end of this row so far
-        if (i + 1 < n) {
-            int prev = s[i + 1] == c ? 0 : 1;
-            row[i + 1] = prev;
-            if (prev <= k)
-                last = i + 1;
-            // dp[i][j] = min(dp[i][j-1] + 1, dp[i+1][j] + 1, dp[i+1][j-1] if s[i] == s[j]);
-            // only the first term depends on the cell just written. The inner cell is read
-            // whether it counts or not, so that no branch hangs on s[j] == c (on few letters it
-            // is taken at random: palwindow-ab-0 1.5x).
-            for (int j = i + 2; j < n; ++j) {
-                const int inner = below[j - 1];
-                const int cand = std::min(below[j] + 1, s[j] == c ? inner : INF);
-                prev = std::min(prev + 1, cand);
-                row[j] = prev;
-                last = prev <= k ? j : last;
-            }
-        }
-        // Rows run from the last start to the first, so on equal lengths the later row wins.
-        if (last >= 0 && last - i >= best_end - best_start) {
-            best_start = i;
-            best_end = last;
-        }
-    }
-
-    answer = std::to_string(best_start + 1) + " " + std::to_string(best_end + 1) + "\n";
-    finish();
-    return 0;
-}

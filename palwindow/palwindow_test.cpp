@@ -110,18 +110,58 @@ TEST(Answers, LongestWindowWithinTheBudget) {
     }
 }
 
+// The fill keeps three diagonals of 16-bit cells: its first lengths, budgets that 16 bits would
+// wrap, and a word of the largest length that qualifies whole only at its exact value.
+TEST(Answers, DiagonalsAndBudgets) {
+    const std::string bs = "a" + std::string(5007, 'b') + "c";  // 2 deletions in all
+    const Case cases[] = {
+        {"one byte", "0 q", "1 1\n"},
+        {"two equal bytes", "0 qq", "1 2\n"},
+        {"two bytes and one deletion", "1 qr", "1 2\n"},
+        {"three bytes, equal ends", "0 qrq", "1 3\n"},
+        {"three bytes, the last two equal", "0 qrr", "2 3\n"},
+        {"three bytes and one deletion", "1 qrr", "1 3\n"},
+        {"a budget of 32768", "32768 qr", "1 2\n"},
+        {"a budget of 65536", "65536 qrs", "1 3\n"},
+        {"a budget of -65536", "-65536 qq", "0 0\n"},
+        {"5009 bytes and their value", "2 " + bs, "1 5009\n"},
+        {"5009 bytes and one less", "1 " + bs, "1 5008\n"},
+        {"5009 bytes and no deletion", "0 " + bs, "2 5008\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(e2e::Answers(palwindow.run(c.input), c.expected));
+    }
+}
+
+// The one palindrome longer than a byte closes the word, so it starts at the last place of its
+// diagonal: over these lengths that place falls everywhere in the vector loop and its remainder.
+TEST(Answers, PalindromeAtTheLastStart) {
+    std::vector<int> lengths{5009};
+    for (int n = 3; n <= 140; ++n)
+        lengths.push_back(n);
+    for (const int n : lengths) {
+        std::string word;
+        for (int i = 0; i + 3 < n; ++i)
+            word += "abc"[i % 3];
+        word += "zyz";
+        SCOPED_TRACE("length " + std::to_string(n));
+        EXPECT_TRUE(e2e::Answers(palwindow.run("0 " + word), answer(n - 2, n)));
+    }
+}
+
 TEST(BadInput, BudgetAndWordLength) {
     const std::string word_5010 = "0 a\0"s + std::string(5008, 'b');
     const Case cases[] = {
         {"a letter for the budget", "x abc", "k: expected an integer, found \"x\""},
         {"a budget past 32 bits", "2147483648 a", "k: 2147483648 does not fit in 32 bits"},
         {"a word of 5010 bytes", "3 " + std::string(5010, 'a'),
-         "word: length 5010 is outside 0..5009"},
-        {"the length counts zero bytes", word_5010, "word: length 5010 is outside 0..5009"},
+         "word: length = 5010 is outside 0..5009"},
+        {"the length counts zero bytes", word_5010, "word: length = 5010 is outside 0..5009"},
         {"a long word with a negative budget", "-1\n" + std::string(3000000, 'z') + "\n",
-         "word: length 3000000 is outside 0..5009"},
+         "word: length = 3000000 is outside 0..5009"},
         {"a long word at the end of the input", "0 " + std::string(700000, 'z'),
-         "word: length 700000 is outside 0..5009"},
+         "word: length = 700000 is outside 0..5009"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -150,6 +190,23 @@ TEST(MatchesBruteForce, LongestWords) {
         SCOPED_TRACE("budget " + std::to_string(k) + ", first byte " + word->substr(0, 1));
         const std::string expected = by_length(k, *word);
         EXPECT_TRUE(e2e::Answers(palwindow.run(std::to_string(k) + "\n" + *word + "\n"), expected));
+    }
+}
+
+// Random words across the vector widths, against the table filled by window length.
+TEST(MatchesBruteForce, WordsAcrossVectorWidths) {
+    std::mt19937 rng(300);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int round = 0; round < 150; ++round) {
+        const int n = pick(1, 300);
+        const int alphabet = pick(1, 4);
+        std::string word;
+        for (int i = 0; i < n; ++i)
+            word += static_cast<char>('a' + pick(0, alphabet - 1));
+        const int k = pick(-1, n / 3);
+        SCOPED_TRACE("budget " + std::to_string(k) + ", word " + word);
+        EXPECT_TRUE(
+            e2e::Answers(palwindow.run(std::to_string(k) + " " + word), by_length(k, word)));
     }
 }
 

@@ -6,8 +6,12 @@
 // fixed prefix and suffix, and the program must answer what that value gives it, or fail with
 // the block's message naming the slot's item. The programs that read words lend a word slot
 // the same way.
+#include <program_list.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,8 +45,16 @@ struct WordSlot {
     std::function<Expected(const std::string& word)> expected;
 };
 
-e2e::Program program(const char* name, const char* input, const char* output) {
-    return {std::string(BIN_DIR) + "/" + name, input, output};
+// A program of the program list, by name.
+e2e::Program program(const std::string& name) {
+    for (const ProgramEntry& p : program_list)
+        if (p.name == name)
+            return {std::string(BIN_DIR) + "/" + p.name, p.input, p.output};
+    throw std::logic_error("a slot for " + name + ", which is not in the program list");
+}
+
+std::string name_of(const e2e::Program& p) {
+    return p.path.substr(p.path.rfind('/') + 1);
 }
 
 // 6 * (10^(28n) - 1) / 29 modulo 1000000007, and 965517250 for n <= 0.
@@ -62,37 +74,43 @@ std::int64_t digitmod_answer(std::int64_t n) {
 
 const std::vector<IntegerSlot>& integer_slots() {
     static const std::vector<IntegerSlot> slots = {
-        {program("troopprod", "army.in", "army.out"), "1\n", "\n1\n1 1 1\n", "value 1",
+        {program("troopprod"), "1\n", "\n1\n1 1 1\n", "value 1",
          [](std::int64_t v) { return answers(std::to_string(v % 1000003) + "\n"); }},
-        {program("palwindow", "message.in", "message.out"), "", "\nab\n", "k",
+        {program("palwindow"), "", "\nab\n", "k",
          [](std::int64_t v) {
              return answers(v < 0 ? "0 0\n" : v == 0 ? "1 1\n" : "1 2\n");
          }},
-        {program("greedtour", "problem.in", "problem.out"), "2\n0 0\n0 ", "\n", "point 2: y",
+        {program("greedtour"), "2\n0 0\n0 ", "\n", "point 2: y",
          [](std::int64_t v) {
              if (v < -46340 || v > 46340)
-                 return Expected{"", "greedtour: problem.in: points 1 and 2: squared distance "};
+                 return Expected{"", "greedtour: problem.in: point 2: dx = 0 and dy = "};
              return answers(std::to_string(v * v));
          }},
-        {program("digitmod", "number.in", "number.out"), "", "\n", "n",
+        {program("digitmod"), "", "\n", "n",
          [](std::int64_t v) { return answers(std::to_string(digitmod_answer(v)) + "\n"); }},
-        {program("fiverow", "tic-tac-toe.in", "tic-tac-toe.out"), "1 ", "\nxxxxx\n", "M",
+        {program("fiverow"), "1 ", "\nxxxxx\n", "M",
          [](std::int64_t v) {
              if (v > 5)
                  return Expected{"", "fiverow: tic-tac-toe.in: row 1: "};
              return answers(v == 5 ? "Yes\n" : "No\n");
          }},
-        {program("hoopscore", "basketball.in", "basketball.out"), "1\nx\n1\n0:", " x\n",
-         "event 1: b", [](std::int64_t v) { return answers("x " + std::to_string(v) + "\n"); }},
-        {program("crownpick", "kings.in", "kings.out"), "", " 1 1 1 0 0\n", "value 1",
+        {program("hoopscore"), "1\nx\n1\n0:", " x\n", "event 1: b",
+         [](std::int64_t v) { return answers("x " + std::to_string(v) + "\n"); }},
+        {program("crownpick"), "", " 1 1 1 0 0\n", "value 1",
          [](std::int64_t v) {
              return answers(v > 0    ? "Joffrey\n"
                             : v == 0 ? "Joffrey Robb Stannis\n"
                                      : "Robb Stannis\n");
          }},
-        {program("gapflip", "suffixgame.in", "suffixgame.out"), "1\n", "\n", "value 1",
+        {program("gapflip"), "1\n", "\n", "value 1",
          [](std::int64_t v) { return answers((v - 1) % 2 != 0 ? "First\n" : "Second\n"); }},
     };
+    // Every program reads integers: each one lends a slot.
+    for (const ProgramEntry& p : program_list)
+        if (std::none_of(slots.begin(), slots.end(),
+                         [&](const IntegerSlot& slot) { return name_of(slot.program) == p.name; }))
+            throw std::logic_error(std::string("no integer slot for ") + p.name +
+                                   " in testing/contract_test.cpp");
     return slots;
 }
 
@@ -129,17 +147,17 @@ std::string twin(std::string word) {
 
 const std::vector<WordSlot>& word_slots() {
     static const std::vector<WordSlot> slots = {
-        {program("palwindow", "message.in", "message.out"),
+        {program("palwindow"),
          [](const std::string&) { return std::pair<std::string, std::string>("0\n", "\n"); },
          [](const std::string& word) { return answers(longest_palindrome(word)); }},
-        {program("fiverow", "tic-tac-toe.in", "tic-tac-toe.out"),
+        {program("fiverow"),
          [](const std::string& word) {
              return std::pair<std::string, std::string>("1 " + std::to_string(word.size()) + "\n",
                                                         "\n");
          },
          [](const std::string& word) { return answers(five_in_a_row(word) ? "Yes\n" : "No\n"); }},
         // The event names the second of two names that differ only in their last byte.
-        {program("hoopscore", "basketball.in", "basketball.out"),
+        {program("hoopscore"),
          [](const std::string& word) {
              return std::pair<std::string, std::string>(
                  "2\n" + twin(word) + "\n" + word + "\n1\n0:5 ", "\n");
@@ -147,10 +165,6 @@ const std::vector<WordSlot>& word_slots() {
          [](const std::string& word) { return answers(word + " 5\n"); }},
     };
     return slots;
-}
-
-std::string name_of(const e2e::Program& p) {
-    return p.path.substr(p.path.rfind('/') + 1);
 }
 
 ::testing::AssertionResult gives(const e2e::Program& p, const std::string& input,

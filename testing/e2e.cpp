@@ -11,8 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A run that takes longer than this is taken for a hang and killed.
-constexpr double kTimeLimit = 120;
+// A run that takes longer than this is taken for a hang and killed. The longest run of the tests
+// takes about a second under qemu (0.5 s natively), eight test binaries running at once.
+constexpr double time_limit = 120;
 
 std::string escaped(std::string_view bytes) {
     return runner::escaped(bytes);
@@ -29,6 +30,13 @@ void save_input(const std::string& program, std::string_view input) {
     name << std::hex << std::setw(16) << std::setfill('0') << std::hash<std::string_view>()(input)
          << ".in";
     runner::spill(folder / name.str(), input);
+}
+
+// $E2E_WRAPPER: a command that starts every program, for example "qemu-x86_64 -cpu qemu64".
+const runner::Wrapper& wrapper() {
+    static const runner::Wrapper words = runner::wrapper_from(
+        std::getenv("E2E_WRAPPER") != nullptr ? std::getenv("E2E_WRAPPER") : "");
+    return words;
 }
 
 }  // namespace
@@ -50,8 +58,8 @@ Outcome Program::run(std::string_view input) const {
 
 Outcome Program::run_in(const ScratchDir& dir) const {
     runner::Limits limits;
-    limits.seconds = kTimeLimit;
-    runner::Result r = runner::run_in(path, dir.path(), output_name, limits);
+    limits.seconds = time_limit;
+    runner::Result r = runner::run_in(path, dir.path(), output_name, limits, wrapper());
     Outcome outcome;
     outcome.status = r.status;
     outcome.error = std::move(r.error);

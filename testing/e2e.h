@@ -37,7 +37,8 @@ struct Program {
 
     // Writes `input` as the input file in a fresh directory and runs there.
     // With E2E_SAVE_INPUTS=DIR set, the input is also kept as
-    // DIR/PROGRAM/HASH.in (the fuzz campaign's seeds).
+    // DIR/PROGRAM/HASH.in (the fuzz campaign's seeds). With E2E_WRAPPER set,
+    // every run starts the program through that command (runner::Wrapper).
     Outcome run(std::string_view input) const;
     // Runs in a directory the test has prepared (a missing input file, an
     // output name taken by a directory, ...).

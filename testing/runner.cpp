@@ -15,6 +15,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -57,7 +58,40 @@ const std::vector<char*>& child_environment() {
     return environment.env;
 }
 
+// `name` as execve takes it: as it is with a slash, absolute (the child changes
+// directory before exec), and without one, the first executable of that name in PATH.
+std::string executable(const std::string& name) {
+    if (name.find('/') != std::string::npos)
+        return fs::absolute(name).string();
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path != nullptr ? path : "/usr/local/bin:/usr/bin:/bin";
+    for (;;) {
+        const std::size_t colon = dirs.find(':');
+        const fs::path candidate =
+            fs::path(std::string(dirs.substr(0, colon == dirs.npos ? dirs.size() : colon))) / name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return fs::absolute(candidate).string();
+        if (colon == dirs.npos)
+            break;
+        dirs.remove_prefix(colon + 1);
+    }
+    errno = ENOENT;
+    fail("no " + name + " in PATH");
+}
+
 }  // namespace
+
+Wrapper wrapper_from(std::string_view command) {
+    Wrapper words;
+    std::size_t at = 0;
+    while (at < command.size()) {
+        const std::size_t end = std::min(command.find(' ', at), command.size());
+        if (end > at)
+            words.emplace_back(command.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
 
 ScratchDir::ScratchDir(const std::string& prefix) {
     const char* tmp = std::getenv("TMPDIR");
@@ -96,13 +130,19 @@ void spill(const fs::path& file, std::string_view bytes) {
 }
 
 Result run_in(const std::string& program, const fs::path& dir, const std::string& output_name,
-              const Limits& limits) {
+              const Limits& limits, const Wrapper& wrapper) {
     // Standard output and error go beside the directory, not into it.
     const std::string out_file = dir.string() + ".stdout";
     const std::string err_file = dir.string() + ".stderr";
     // The child changes directory before exec: a relative path is taken from here.
-    const std::string exe = fs::absolute(program).string();
-    const char* argv[] = {exe.c_str(), nullptr};
+    const std::string target = fs::absolute(program).string();
+    const std::string exe = wrapper.empty() ? target : executable(wrapper.front());
+    std::vector<const char*> argv = {exe.c_str()};
+    for (std::size_t i = 1; i < wrapper.size(); ++i)
+        argv.push_back(wrapper[i].c_str());
+    if (!wrapper.empty())
+        argv.push_back(target.c_str());
+    argv.push_back(nullptr);
     char* const* envp = child_environment().data();
     const rlim_t size = static_cast<rlim_t>(limits.file_size);
     const struct rlimit file_size = {size, size};
@@ -124,7 +164,7 @@ Result run_in(const std::string& program, const fs::path& dir, const std::string
             dup2(err, 2) < 0 || chdir(dir.c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &file_size) ||
             setrlimit(RLIMIT_CORE, &no_core))
             _exit(125);
-        execve(exe.c_str(), const_cast<char* const*>(argv), envp);
+        execve(exe.c_str(), const_cast<char* const*>(argv.data()), envp);
         _exit(127);
     }
     setpgid(pid, pid);  // also here, so that the group exists before any kill

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace runner {
 
@@ -45,13 +46,23 @@ class ScratchDir {
     std::filesystem::path path_;
 };
 
+// A command that starts the program, given as its last argument, for example
+// {"qemu-x86_64", "-cpu", "qemu64"}: a name without a slash is looked up in
+// PATH. Empty: the program is started itself.
+using Wrapper = std::vector<std::string>;
+
+// The words of `command`, split at spaces, as an option or a variable gives a wrapper.
+Wrapper wrapper_from(std::string_view command);
+
 // Runs `program` with `dir` as its working directory, in a process group of
-// its own, with no core dumps. Unless set already, ASAN_OPTIONS and
-// UBSAN_OPTIONS make a sanitizer report end in exit status 66, which cannot
-// pass for a program's own exit status 1. Safe to call from several threads.
-// Throws std::runtime_error when the run cannot be set up.
+// its own, with no core dumps, through `wrapper` when one is given. Unless
+// set already, ASAN_OPTIONS and UBSAN_OPTIONS make a sanitizer report end in
+// exit status 66, which cannot pass for a program's own exit status 1. Safe
+// to call from several threads. Throws std::runtime_error when the run
+// cannot be set up.
 Result run_in(const std::string& program, const std::filesystem::path& dir,
-              const std::string& output_name, const Limits& limits = {});
+              const std::string& output_name, const Limits& limits = {},
+              const Wrapper& wrapper = {});
 
 // The bytes of a file ("" when it cannot be read), and the writing of one.
 std::string slurp(const std::filesystem::path& file);

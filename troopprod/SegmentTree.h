@@ -19,11 +19,13 @@
 
 #include <immintrin.h>
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
 constexpr int maxn = 100010;
 constexpr int MOD = 1000003;
+static_assert(2 * 131072 <= 4 * maxn, "nodes holds the 2 * 131072 entries of a full tree");
 
 class SegmentTree {
   public:
@@ -33,6 +35,7 @@ class SegmentTree {
     int leafCount;
 
     explicit SegmentTree(const std::vector<int>& a) {
+        assert(a.size() <= 131072);
         const int n = static_cast<int>(a.size());
         leafCount = 1;
         while (leafCount < n)
@@ -56,6 +59,7 @@ class SegmentTree {
 
     // Product of positions l..r modulo MOD; 1 when l > r.
     int get(int l, int r) const {
+        assert(0 <= l && l < leafCount && 0 <= r && r < leafCount);
         // Entry indices in 64 bits, which index nodes with no widening step.
         std::int64_t lo = std::int64_t{l} + leafCount;
         std::int64_t hi = std::int64_t{r} + leafCount;
@@ -91,6 +95,8 @@ class SegmentTree {
 
     // Adds value to every position l..r, then recomputes the entries above them.
     void update(int l, int r, int value) {
+        assert(0 <= l && l < leafCount && 0 <= r && r < leafCount);
+        assert(0 <= value && value < MOD);
         l += leafCount;
         r += leafCount;
         kernels().addRow(nodes + l, r - l + 1, value);

@@ -14,7 +14,15 @@ std::unique_ptr<SegmentTree> build(const std::vector<int>& a) {
     return std::make_unique<SegmentTree>(a);
 }
 
-// Signed truncating remainder of a product, one factor at a time.
+// The model: a plain vector of the values, with arithmetic of its own that calls nothing of the
+// class. C++'s remainder truncates, so it keeps the sign of what it reduces.
+
+// a * b reduced modulo MOD.
+int times(int a, int b) {
+    return static_cast<int>(std::int64_t{a} * b % MOD);
+}
+
+// The product of positions l..r, one factor at a time; 1 when l > r.
 int product(const std::vector<int>& a, int l, int r) {
     std::int64_t p = 1;
     for (int i = l; i <= r; ++i)
@@ -22,11 +30,17 @@ int product(const std::vector<int>& a, int l, int r) {
     return static_cast<int>(p);
 }
 
-// Every internal entry is the merge of its children.
+// Adds 1 to positions l..r: a value within -1000002..1000002 then lies within -1000001..MOD, and
+// only MOD itself is reduced, to 0.
+void increment(std::vector<int>& a, int l, int r) {
+    for (int i = l; i <= r; ++i)
+        a[static_cast<std::size_t>(i)] = (a[static_cast<std::size_t>(i)] + 1) % MOD;
+}
+
+// Every internal entry is the product of its children.
 void expectConsistent(const SegmentTree& t) {
     for (int i = 1; i < t.leafCount; ++i)
-        ASSERT_EQ(t.nodes[i], SegmentTree::mergeValues(t.nodes[2 * i], t.nodes[2 * i + 1]))
-            << "entry " << i;
+        ASSERT_EQ(t.nodes[i], times(t.nodes[2 * i], t.nodes[2 * i + 1])) << "entry " << i;
 }
 
 TEST(SegmentTree, MergeKeepsTheSignOfTheExactProduct) {
@@ -51,6 +65,7 @@ TEST(SegmentTree, MergeKeepsTheSignOfTheExactProduct) {
         SCOPED_TRACE(testing::Message() << c.a << " * " << c.b);
         EXPECT_EQ(SegmentTree::mergeValues(c.a, c.b), c.expected);
         EXPECT_EQ(SegmentTree::mergeValues(c.b, c.a), c.expected);
+        EXPECT_EQ(times(c.a, c.b), c.expected) << "the model";
     }
 }
 
@@ -68,6 +83,11 @@ TEST(SegmentTree, AddValueSubtractsOnceWithNoLowerBound) {
         int x = c.x;
         SegmentTree::addValue(x, c.value);
         EXPECT_EQ(x, c.expected);
+        if (c.value == 1) {
+            std::vector<int> model = {c.x};
+            increment(model, 0, 0);
+            EXPECT_EQ(model[0], c.expected) << "the model";
+        }
     }
 }
 
@@ -105,10 +125,10 @@ TEST(SegmentTree, RootIsTheProductOfTheWholeSequence) {
     }
 }
 
-// Long rows of merges are computed in bulk; they must agree with mergeValues
+// Long rows of merges are computed in bulk; they must give the exact remainders
 // on the hardest pairs: extreme magnitudes, and products one above or below a
 // multiple of MOD (a and its inverse modulo MOD), of every sign.
-TEST(SegmentTree, BulkMergesAgreeWithMergeValues) {
+TEST(SegmentTree, BulkMergesGiveTheExactRemainders) {
     auto power = [](std::int64_t base, std::int64_t e) {
         std::int64_t r = 1;
         for (base %= MOD; e > 0; e >>= 1, base = base * base % MOD)
@@ -140,8 +160,7 @@ TEST(SegmentTree, BulkMergesAgreeWithMergeValues) {
     const auto t = build(a);
     expectConsistent(*t);
     for (std::size_t i = 0; i < a.size(); i += 2)
-        ASSERT_EQ(t->nodes[(t->leafCount + static_cast<int>(i)) / 2],
-                  SegmentTree::mergeValues(a[i], a[i + 1]))
+        ASSERT_EQ(t->nodes[(t->leafCount + static_cast<int>(i)) / 2], times(a[i], a[i + 1]))
             << a[i] << " * " << a[i + 1];
 }
 
@@ -205,8 +224,7 @@ TEST(SegmentTree, NegativeLeavesMoveTowardZero) {
     EXPECT_EQ(t->get(2, 2), -1000001);
 }
 
-// Wide ranges, extreme values and long rows of recomputation, against a plain
-// vector with the same arithmetic.
+// Wide ranges, extreme values and long rows of recomputation, against the model.
 TEST(SegmentTree, MatchesAPlainVectorUnderRandomRequests) {
     std::mt19937 rng(2024);
     const int extremes[] = {0, 1, -1, 1000002, -1000002, 1000001, -1000001, 2, -2};
@@ -223,8 +241,7 @@ TEST(SegmentTree, MatchesAPlainVectorUnderRandomRequests) {
                 std::swap(l, r);
             if (rng() % 2 == 0) {
                 t->update(l, r, 1);
-                for (int i = l; i <= r; ++i)
-                    SegmentTree::addValue(a[static_cast<std::size_t>(i)], 1);
+                increment(a, l, r);
             } else {
                 ASSERT_EQ(t->get(l, r), product(a, l, r)) << "l " << l << ", r " << r;
             }
@@ -245,8 +262,7 @@ TEST(SegmentTree, FullCapacityUpdateKeepsEveryEntryConsistent) {
     const auto t = build(a);
     t->update(0, 131071, 1);
     expectConsistent(*t);
-    for (int& v : a)
-        SegmentTree::addValue(v, 1);
+    increment(a, 0, 131071);
     EXPECT_EQ(t->get(17, 17), 0);
     EXPECT_EQ(t->nodes[1], 0);
     EXPECT_EQ(t->get(18, 131071), product(a, 18, 131071));

@@ -1,13 +1,13 @@
-// troopprod: keeps a sequence of integers reduced modulo 1000003 and applies requests in input
-// order: type 0 adds 1 to every element of positions l..r (1-based, inclusive), any other type
-// writes the product of positions l..r modulo 1000003, one line per query (1 when l > r).
-// Reads "army.in": n, n values, q, then q requests "type l r"; input after the last request is
-// not read. Writes "army.out".
-// Bad input (n outside 0..131072, a missing or malformed number, a position outside 1..n) gets
-// one line on standard error, "troopprod: army.in: request 3: l = 0 is outside 1..5", and exit
-// status 1; the answers to the requests before it stay in "army.out".
-// Cost: O(n) to build, O(log n) per query, O(r - l + 1 + log n) per increment. Memory: the
-// 1.6 MB tree, the sequence, a 256 KiB input buffer and up to about 1 MiB of answers.
+// troopprod: a sequence of integers reduced modulo 1000003 under requests applied in input order:
+// type 0 adds 1 to every element of positions l..r (1-based, inclusive), any other type asks for
+// the product of positions l..r modulo 1000003 (1 when l > r).
+// Reads: "army.in": n, n values, q, then q requests "type l r"; nothing after the last is read.
+// Writes: "army.out": one line per product request, in request order.
+// Bad input: n outside 0..131072, a missing or malformed number, a position outside 1..n: one
+//   line on standard error, "troopprod: army.in: request 3: l = 0 is outside 1..5", exit status
+//   1; the answers to the requests before it stay in "army.out".
+// Cost: O(n) to build, O(log n) a product, O(r - l + 1 + log n) an increment. Memory: the 1.6 MB
+//   tree, the sequence, a 256 KiB input buffer and up to about 1 MiB of answers.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -29,9 +29,103 @@ const char* const input_mode = "r";
 const char* const output_name = "army.out";
 const char* const output_mode = "w";
 
+// ---- block: interface ----
+// Reading the input and reporting, defined after main. An item of the input as a message names
+// it: "n", "value 4", "request 3: l".
+struct Item {
+    const char* name;
+    std::int64_t index = 0;  // 0: none
+    const char* field = nullptr;
+};
+// Exit status 1 after "PROGRAM: INPUT: ITEM: WHAT" on standard error; answers written stay.
+[[noreturn]] void fail(const Item& item, const std::string& what);
+std::string answer;  // what is still to be written to the output file
+std::FILE* open_files();
+void write_or_fail();  // writes what `answer` holds
+void finish();         // writes the rest and closes the output file
+bool is_space(int c);  // the whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f, \r
+bool is_digit(int c);
+std::string shown(std::string_view token);  // a token as a message shows it
+
+// The input file as "%d" and "%s" read it.
+class Reader {
+  public:
+    static constexpr std::ptrdiff_t ahead = 64;
+    explicit Reader(std::FILE* file);
+    int peek();  // the next byte, or EOF at the end of the input
+    void advance() { ++pos_; }
+    bool skipSpace();  // false when the input ends first
+    std::int32_t readInt(const Item& item);
+    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
+    const char* end() const { return end_; }
+    bool ended() const { return eof_; }
+    void skipTo(const char* p) { pos_ = p; }
+
+  private:
+    std::int32_t readIntSlowly(const Item& item);
+    bool topUp();
+    std::FILE* file_;
+    std::unique_ptr<char[]> buf_;
+    char* fill_;  // where each read from the file lands
+    const char* pos_;
+    char* end_;
+    bool eof_ = false;
+};
+
+// ---- block: interface: outside ----
+// fail() with "ITEM = VALUE is outside LO..HI", or "is below LO" / "is above HI" where hi is
+// INT64_MAX / lo is INT64_MIN.
+[[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
+                               std::int64_t hi);
+
+// ---- end of block ----
+
+// The most values the tree holds.
+constexpr int capacity = 131072;
+
+// Answers gathered in `answer` before it is written out.
+constexpr std::size_t flush_size = std::size_t{1} << 20;
+
+}  // namespace
+
+int main() {
+    Reader in(open_files());
+    const int n = in.readInt({"n"});
+    if (n < 0 || n > capacity)
+        fail_outside({"n"}, n, 0, capacity);
+    std::vector<int> a(static_cast<std::size_t>(n), 0);
+    for (int i = 0; i < n; ++i)
+        a[static_cast<std::size_t>(i)] = in.readInt({"value", i + 1}) % MOD;
+    static SegmentTree tree(a);
+
+    const int q = in.readInt({"q"});
+    for (int k = 1; k <= q; ++k) {
+        const int type = in.readInt({"request", k, "type"});
+        const int l = in.readInt({"request", k, "l"});
+        const int r = in.readInt({"request", k, "r"});
+        if (l < 1 || l > n)
+            fail_outside({"request", k, "l"}, l, 1, n);
+        if (r < 1 || r > n)
+            fail_outside({"request", k, "r"}, r, 1, n);
+        if (type == 0) {
+            tree.update(l - 1, r - 1, 1);
+        } else {
+            char line[16];
+            char* const end = std::to_chars(line, line + 15, tree.get(l - 1, r - 1)).ptr;
+            *end = '\n';
+            answer.append(line, static_cast<std::size_t>(end + 1 - line));
+            if (answer.size() > flush_size)
+                write_or_fail();
+        }
+    }
+    finish();
+    return 0;
+}
+
+namespace {
+
 // ---- block: report ----
-std::FILE* output;   // the output file, once open
-std::string answer;  // what is still to be written to it
+std::FILE* output;  // the output file, once open
 
 // Writes what `answer` holds and empties it; false on a failed write, with errno set.
 bool write_answer() {
@@ -50,13 +144,6 @@ bool write_answer() {
 }
 
 // ---- block: items ----
-// An item of the input as a message names it: "n", "value 4", "request 3: l".
-struct Item {
-    const char* name;
-    std::int64_t index = 0;  // 0: none
-    const char* field = nullptr;
-};
-
 std::string describe(const Item& item) {
     std::string text = item.name;
     if (item.index != 0)
@@ -66,25 +153,27 @@ std::string describe(const Item& item) {
     return text;
 }
 
-// "ITEM: WHAT".
-[[noreturn]] void fail(const Item& item, const std::string& what) {
+void fail(const Item& item, const std::string& what) {
     fail_file(input_name, describe(item) + ": " + what);
 }
 
 // ---- block: outside ----
-// "ITEM = VALUE is outside LO..HI".
-[[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
-                               std::int64_t hi) {
-    fail_file(input_name, describe(item) + " = " + std::to_string(value) + " is outside " +
-                              std::to_string(lo) + ".." + std::to_string(hi));
+void fail_outside(const Item& item, std::int64_t value, std::int64_t lo, std::int64_t hi) {
+    std::string range;
+    if (hi == INT64_MAX)
+        range = "is below " + std::to_string(lo);
+    else if (lo == INT64_MIN)
+        range = "is above " + std::to_string(hi);
+    else
+        range = "is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+    fail_file(input_name, describe(item) + " = " + std::to_string(value) + " " + range);
 }
 
 // ---- block: quoting ----
-// How much of a token a message shows.
 constexpr std::size_t shown_bytes = 40;
 
-// A token as a message shows it: printable ASCII as it is, but \" and \\ for a quote and a
-// backslash; any other byte as \xHH; "..." after the first shown_bytes bytes.
+// Printable ASCII as it is, but \" and \\ for a quote and a backslash; any other byte as \xHH;
+// "..." after the first shown_bytes bytes.
 std::string shown(std::string_view token) {
     static const char hex[] = "0123456789abcdef";
     std::string text;
@@ -107,7 +196,6 @@ std::string shown(std::string_view token) {
 }
 
 // ---- block: bytes ----
-// The whitespace that "%d" and "%s" skip: space, \t, \n, \v, \f and \r.
 bool is_space(int c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
@@ -117,141 +205,113 @@ bool is_digit(int c) {
 }
 
 // ---- block: reader ----
-// The input file, read in blocks into one buffer and parsed from there. Until the input ends at
-// least `ahead` bytes stay buffered past the current one once look() has topped up, so a usual
-// token lies whole in the buffer. A line break follows the data, and eight bytes of room stand
-// on either side of it for whole-word loads.
-class Reader {
-  public:
-    static constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
-    static constexpr std::ptrdiff_t ahead = 64;
+// The members called for every token are inline, as they would be if defined in the class, so
+// that the compiler inlines them at each of a program's calls.
+constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
+constexpr std::size_t room = 8;                      // on either side of the buffered data
 
-    explicit Reader(std::FILE* file)
-        : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
-        // Reads land on a 64-byte boundary: the kernel copies up to four times slower to the
-        // first bytes past a page, where a large allocation begins.
-        char* const p = buf_.get() + room + ahead;
-        fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
-        pos_ = end_ = fill_;
-        *end_ = '\n';
-    }
+Reader::Reader(std::FILE* file)
+    : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+    char* const p = buf_.get() + room + ahead;
+    fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
+    pos_ = end_ = fill_;
+    *end_ = '\n';
+}
 
-    // The next byte, or EOF at the end of the input.
-    int peek() {
-        if (pos_ == end_ && !top_up())
-            return EOF;
-        return static_cast<unsigned char>(*pos_);
-    }
-    void advance() { ++pos_; }
+inline int Reader::peek() {
+    if (pos_ == end_ && !topUp())
+        return EOF;
+    return static_cast<unsigned char>(*pos_);
+}
 
-    // Moves past whitespace; false when the input ends first.
-    bool skip_space() {
-        for (;;) {
-            while (pos_ != end_ && is_space(*pos_))
-                ++pos_;
-            if (pos_ != end_)
-                return true;
-            if (!top_up())
-                return false;
-        }
-    }
-
-    // The next integer as "%d" reads it: whitespace, an optional sign, decimal digits; or a
-    // message naming `item` when something else stands there or the value does not fit in 32
-    // bits.
-    std::int32_t read_int(const Item& item) {
-        const char* p = look();
-        while (p != end_ && is_space(*p))
-            ++p;
-        const bool negative = *p == '-';
-        const char* const digits = p + (*p == '-' || *p == '+');
-        std::uint32_t magnitude = 0;
-        const auto [stop, error] = std::from_chars(digits, end_, magnitude);
-        if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
-            pos_ = stop;
-            return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
-        }
-        pos_ = p;
-        return read_int_slowly(item);
-    }
-
-    // The buffered bytes from the current one to end(), at least `ahead` of them unless the
-    // input ends at end() (ended()). For a fast path that goes on with skip_to().
-    const char* look() {
-        if (end_ - pos_ < ahead && !eof_)
-            top_up();
-        return pos_;
-    }
-    const char* end() const { return end_; }
-    bool ended() const { return eof_; }
-    void skip_to(const char* p) { pos_ = p; }
-
-    // ---- block: reader internals ----
-  private:
-    static constexpr std::size_t room = 8;
-
-    // read_int() byte by byte, for whatever its fast path leaves: a token that may go on past
-    // the buffer, one that is no integer or does not fit.
-    std::int32_t read_int_slowly(const Item& item) {
-        if (!skip_space())
-            fail(item, "expected an integer, found the end of the input");
-        std::string token;  // its first bytes, for a message
-        int c = peek();
-        const bool negative = c == '-';
-        if (c == '-' || c == '+') {
-            token += static_cast<char>(c);
-            advance();
-            c = peek();
-        }
-        if (!is_digit(c)) {
-            for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
-                token += static_cast<char>(c);
-            fail(item, "expected an integer, found \"" + shown(token) + "\"");
-        }
-        std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
-        for (; is_digit(c); advance(), c = peek()) {
-            if (token.size() <= shown_bytes)
-                token += static_cast<char>(c);
-            if (magnitude <= 0x80000000u)
-                magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-        }
-        if (magnitude > 0x7fffffffu + negative)
-            fail(item, shown(token) + " does not fit in 32 bits");
-        return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                                  : static_cast<std::int64_t>(magnitude));
-    }
-
-    // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the
-    // file there; false when no byte came.
-    bool top_up() {
-        if (eof_)
+inline bool Reader::skipSpace() {
+    for (;;) {
+        while (pos_ != end_ && is_space(*pos_))
+            ++pos_;
+        if (pos_ != end_)
+            return true;
+        if (!topUp())
             return false;
-        const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
-        char* const start = fill_ - kept;
-        std::memmove(start, pos_, kept);
-        const std::size_t got = std::fread(fill_, 1, chunk, file_);
-        if (got < chunk) {
-            if (std::ferror(file_))
-                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
-            eof_ = true;
-        }
-        pos_ = start;
-        end_ = fill_ + got;
-        *end_ = '\n';
-        return got != 0;
     }
+}
 
-    std::FILE* file_;
-    std::unique_ptr<char[]> buf_;  // not zeroed: a page is touched only where data lands
-    char* fill_;                   // where each read from the file lands
-    const char* pos_;
-    char* end_;
-    bool eof_ = false;
-};
+// Whitespace, an optional sign, decimal digits; or fail(item, ...) when something else stands
+// there or the value does not fit in 32 bits. A token that lies whole in the buffer is parsed
+// there; readIntSlowly() takes the rest.
+inline std::int32_t Reader::readInt(const Item& item) {
+    const char* p = look();
+    while (p != end_ && is_space(*p))
+        ++p;
+    const bool negative = *p == '-';
+    const char* const digits = p + (*p == '-' || *p == '+');
+    std::uint32_t magnitude = 0;
+    const auto [stop, error] = std::from_chars(digits, end_, magnitude);
+    if (error == std::errc() && magnitude <= 0x7fffffffu + negative && (stop != end_ || eof_)) {
+        pos_ = stop;
+        return static_cast<std::int32_t>(negative ? -std::int64_t{magnitude} : magnitude);
+    }
+    pos_ = p;
+    return readIntSlowly(item);
+}
+
+inline const char* Reader::look() {
+    if (end_ - pos_ < ahead && !eof_)
+        topUp();
+    return pos_;
+}
+
+// readInt() byte by byte: a token that may go on past the buffer, one that is no integer or does
+// not fit.
+std::int32_t Reader::readIntSlowly(const Item& item) {
+    if (!skipSpace())
+        fail(item, "expected an integer, found the end of the input");
+    std::string token;  // its first bytes, for a message
+    int c = peek();
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') {
+        token += static_cast<char>(c);
+        advance();
+        c = peek();
+    }
+    if (!is_digit(c)) {
+        for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
+            token += static_cast<char>(c);
+        fail(item, "expected an integer, found \"" + shown(token) + "\"");
+    }
+    std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
+    for (; is_digit(c); advance(), c = peek()) {
+        if (token.size() <= shown_bytes)
+            token += static_cast<char>(c);
+        if (magnitude <= 0x80000000u)
+            magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (magnitude > 0x7fffffffu + negative)
+        fail(item, shown(token) + " does not fit in 32 bits");
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                              : static_cast<std::int64_t>(magnitude));
+}
+
+// Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the file
+// there; false when no byte came.
+bool Reader::topUp() {
+    if (eof_)
+        return false;
+    const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
+    char* const start = fill_ - kept;
+    std::memmove(start, pos_, kept);
+    const std::size_t got = std::fread(fill_, 1, chunk, file_);
+    if (got < chunk) {
+        if (std::ferror(file_))
+            fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+        eof_ = true;
+    }
+    pos_ = start;
+    end_ = fill_ + got;
+    *end_ = '\n';
+    return got != 0;
+}
 
 // ---- block: files ----
-// Opens the input file for a Reader, and the output file; both unbuffered, since the Reader
-// and `answer` are their buffers.
 std::FILE* open_files() {
     std::FILE* input = std::fopen(input_name, input_mode);
     if (input == nullptr)
@@ -264,13 +324,11 @@ std::FILE* open_files() {
     return input;
 }
 
-// Writes what `answer` holds, or fails.
 void write_or_fail() {
     if (!write_answer())
         fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
 }
 
-// Writes the rest of the answer and closes the output file, or fails.
 void finish() {
     write_or_fail();
     std::FILE* const file = output;
@@ -281,44 +339,4 @@ void finish() {
 
 // ---- end of block ----
 
-// The most values the tree holds.
-constexpr int capacity = 131072;
-
-// Answers gathered in `answer` before it is written out.
-constexpr std::size_t flush_size = std::size_t{1} << 20;
-
 }  // namespace
-
-int main() {
-    Reader in(open_files());
-    const int n = in.read_int({"n"});
-    if (n < 0 || n > capacity)
-        fail_outside({"n"}, n, 0, capacity);
-    std::vector<int> a(static_cast<std::size_t>(n), 0);
-    for (int i = 0; i < n; ++i)
-        a[static_cast<std::size_t>(i)] = in.read_int({"value", i + 1}) % MOD;
-    static SegmentTree tree(a);
-
-    const int q = in.read_int({"q"});
-    for (int k = 1; k <= q; ++k) {
-        const int type = in.read_int({"request", k, "type"});
-        const int l = in.read_int({"request", k, "l"});
-        const int r = in.read_int({"request", k, "r"});
-        if (l < 1 || l > n)
-            fail_outside({"request", k, "l"}, l, 1, n);
-        if (r < 1 || r > n)
-            fail_outside({"request", k, "r"}, r, 1, n);
-        if (type == 0) {
-            tree.update(l - 1, r - 1, 1);
-        } else {
-            char line[16];
-            char* const end = std::to_chars(line, line + 15, tree.get(l - 1, r - 1)).ptr;
-            *end = '\n';
-            answer.append(line, static_cast<std::size_t>(end + 1 - line));
-            if (answer.size() > flush_size)
-                write_or_fail();
-        }
-    }
-    finish();
-    return 0;
-}

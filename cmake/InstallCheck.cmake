@@ -1,0 +1,38 @@
+# Installs the build in BUILD_DIR (configuration CONFIG) into a fresh PREFIX,
+# then fails unless PREFIX/BINDIR holds exactly PROGRAMS (names separated by
+# spaces) and each of them, run from there on its example installed under
+# PREFIX/DOCDIR/examples/, gives the example's output (cmake/RunExample.cmake).
+file(REMOVE_RECURSE ${PREFIX} ${PREFIX}-runs)
+unset(ENV{DESTDIR})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --config ${CONFIG} --prefix ${PREFIX}
+    OUTPUT_VARIABLE log ERROR_VARIABLE log
+    RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed:\n${log}")
+endif()
+
+separate_arguments(PROGRAMS)
+list(SORT PROGRAMS)
+file(GLOB installed RELATIVE ${PREFIX}/${BINDIR} ${PREFIX}/${BINDIR}/*)
+list(SORT installed)
+if(NOT installed STREQUAL PROGRAMS)
+    message(FATAL_ERROR "${PREFIX}/${BINDIR} holds [${installed}], not [${PROGRAMS}]")
+endif()
+if(NOT EXISTS ${PREFIX}/${DOCDIR}/README.md)
+    message(FATAL_ERROR "no README.md in ${PREFIX}/${DOCDIR}")
+endif()
+
+foreach(program IN LISTS PROGRAMS)
+    set(EXAMPLE ${PREFIX}/${DOCDIR}/examples/${program})
+    file(GLOB INPUT RELATIVE ${EXAMPLE} ${EXAMPLE}/*.in)
+    file(GLOB OUTPUT RELATIVE ${EXAMPLE} ${EXAMPLE}/*.out)
+    if(NOT INPUT OR NOT OUTPUT)
+        message(FATAL_ERROR "no example of ${program} installed in ${EXAMPLE}")
+    endif()
+    set(PROGRAM ${PREFIX}/${BINDIR}/${program})
+    set(SCRATCH ${PREFIX}-runs/${program})
+    include(${CMAKE_CURRENT_LIST_DIR}/RunExample.cmake)
+endforeach()
+list(LENGTH PROGRAMS count)
+message("${count} programs installed in ${PREFIX}/${BINDIR}, each giving its example's output")
