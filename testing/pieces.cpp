@@ -50,7 +50,7 @@ bool read_pieces(const std::string& path, Pieces& out) {
 Pieces parse_pieces(std::string source) {
     Pieces out;
     out.source = std::move(source);
-    Piece* open = nullptr;    // the piece being read
+    Piece* open = nullptr;    // the piece being read, the last in out.pieces
     std::size_t content = 0;  // where its last line that is not blank ends
     int number = 0;
     for (std::size_t at = 0; at < out.source.size();) {
