@@ -357,6 +357,9 @@ const std::vector<Workload>& workloads() {
          [](Out& o) { palWord(o, 201, 100, "abcdefghijklmnopqrstuvwxyz"); }},
         {"palwindow-abc-neg", "palwindow", [](Out& o) { palWord(o, 202, -1, "abc"); }},
         {"palwindow-ab-0", "palwindow", [](Out& o) { palWord(o, 203, 0, "ab"); }},
+        // A budget of n - 1 qualifies every length: the fill runs to its end.
+        {"palwindow-lower-full", "palwindow",
+         [](Out& o) { palWord(o, 205, 5008, "abcdefghijklmnopqrstuvwxyz"); }},
         {"greedtour-wide", "greedtour", [](Out& o) { greedPoints(o, 301, -16000, 16000); }},
         {"greedtour-dense", "greedtour", [](Out& o) { greedPoints(o, 302, 0, 20); }},
         {"digitmod-max", "digitmod", [](Out& o) { o.str("2147483647\n"); }},
@@ -388,8 +391,9 @@ const std::vector<Curve>& curves() {
         {"troopprod", "q", 0, 1000000, 5, troopQueries},
         // 131072 values, 1000 increments of the given length.
         {"troopprod", "length", 1, 32768, 5, troopIncrements},
+        // A budget of n, so that the fill runs to its end at every size.
         {"palwindow", "n", 0, 5009, 4,
-         [](Out& o, int n) { palWord(o, 204, 100, "abcdefghijklmnopqrstuvwxyz", n); }},
+         [](Out& o, int n) { palWord(o, 204, n, "abcdefghijklmnopqrstuvwxyz", n); }},
         {"greedtour", "n", 0, 500, 4, [](Out& o, int n) { greedPoints(o, 303, -16000, 16000, n); }},
         // 300 names, m events.
         {"hoopscore", "m", 0, 1000000, 5, [](Out& o, int m) { hoopLog(o, 300, m); }},
