@@ -10,7 +10,8 @@
 //   counting pass and a sort of the few points it picks), then n walks of n steps. A step takes
 //   the first unvisited point of its row's list and, only when all of those are visited, scans
 //   the points the walk has not reached (n^3 element steps at worst). Memory: fixed tables of
-//   about 2.1 MB and a 256 KiB read buffer; recursion depth n.
+//   about 2.1 MB (the distances in one 2 MiB huge page where Linux grants it) and a 256 KiB read
+//   buffer; recursion depth n.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -22,6 +23,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -86,12 +90,25 @@ constexpr int maxn = 500;
 constexpr int near_size = 64;  // the nearest points each row keeps in order
 constexpr std::int64_t limit = 2147483647;
 
+// ---- addition: dst in one huge page (greedtour-wide: 0.79x the time with 4 KiB pages) ----
+// On Linux the table fills one 2 MiB block of its own, which main asks the kernel to back with
+// one huge page instead of 489 pages of 4 KiB, each a page fault at its first write.
+#if defined(__linux__)
+constexpr std::size_t huge_page = std::size_t{1} << 21;
+#else
+constexpr std::size_t huge_page = alignof(std::int64_t);
+#endif
+struct alignas(huge_page) Table {
+    std::int64_t cells[maxn][maxn];
+};
+Table table;
+
 int n;
 std::int32_t x[maxn], y[maxn];
-std::int64_t dst[maxn][maxn];
+std::int64_t (&dst)[maxn][maxn] = table.cells;
 std::int32_t used[maxn];
 
-// ---- addition: short neighbour lists (greedtour-wide: 0.64x the time of ranking whole rows) ----
+// ---- addition: short neighbour lists (greedtour-wide: 0.69x the time of ranking whole rows) ----
 // near[v] lists the min(n, near_size) points nearest to v in order of order_key, so a step takes
 // its first unvisited entry; only when all of them are visited does it scan the points the walk
 // has not reached.
@@ -199,6 +216,10 @@ std::int64_t dfs(int v) {
 }  // namespace
 
 int main() {
+#if defined(__linux__)
+    // Only advice: where the kernel does not take it, the table has small pages.
+    madvise(&table, sizeof table, MADV_HUGEPAGE);
+#endif
     Reader in(open_files());
     n = in.skipSpace() ? in.readInt({"n"}) : 0;  // an empty input counts as n = 0
     if (n > maxn)
