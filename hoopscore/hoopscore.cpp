@@ -137,9 +137,9 @@ std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
 
 // The words that key the tags, drawn afresh in every run, so that no input can pick names that
 // share a tag (hoopscore-tag, whose names share one under the fixed key: 70x the time of
-// hoopscore-head with that key, 1.0x keyed). The first two are xor-ed into a name's first two words, and the lowest byte of
-// each is a space, which no name's first or ninth byte is; the third, odd, is the factor of
-// every later word.
+// hoopscore-head with that key, 1.0x keyed). The first two are xor-ed into a name's first two
+// words, and the lowest byte of each is a space, which no name's first or ninth byte is; the
+// third, odd, is the factor of every later word.
 struct Seed {
     std::uint64_t word[3];
 };
