@@ -1,6 +1,8 @@
 // troopprod: a sequence of integers reduced modulo 1000003 under requests applied in input order:
 // type 0 adds 1 to every element of positions l..r (1-based, inclusive), any other type asks for
-// the product of positions l..r modulo 1000003 (1 when l > r).
+// the product of positions l..r modulo 1000003 (1 when l > r). Every remainder is that of
+// truncating division and keeps the sign of what it reduces: -2 stays -2, and a negative product
+// gives a negative answer.
 // Reads: "army.in": n, n values, q, then q requests "type l r"; nothing after the last is read.
 // Writes: "army.out": one line per product request, in request order.
 // Bad input: n outside 0..131072, a missing or malformed number, a position outside 1..n: one
