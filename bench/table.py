@@ -3,8 +3,9 @@
     table.py workloads WORK CHECKSUMS TARGETS UPDATE CHECK
     table.py scaling WORK STATED
 
-workloads: one row per line of WORK/rows.tsv, the timings in WORK/NAME.json
-(hyperfine's export: the program, the floor, then the baseline if it ran);
+workloads: one row per line of WORK/rows.tsv, the timings in WORK/NAME.R.json
+(hyperfine's export of round R = 0, 1, ...: the program, the floor, then the
+baseline if it ran);
 checks each output against CHECKSUMS and each workload's TARGETS, and with
 UPDATE = 1 rewrites CHECKSUMS. scaling: one row per curve of WORK/scaling.tsv,
 the timings in WORK/s/NAME.json, the stated exponents in STATED. The last line
@@ -17,6 +18,7 @@ when a workload misses a target.
 import json
 import math
 import os
+import statistics
 import sys
 
 # A curve's point less than this far above its base is within what a shared machine's load moves
@@ -91,6 +93,22 @@ def goal(name, targets, mine, floor, naive):
     return "met"
 
 
+def rounds(work, name):
+    """The timings of each command over all rounds of the workload: its times, their median and
+    the mean system time."""
+    merged = []
+    r = 0
+    while os.path.exists(path := os.path.join(work, f"{name}.{r}.json")):
+        for i, res in enumerate(json.load(open(path))["results"]):
+            if i == len(merged):
+                merged.append({"times": [], "system": []})
+            merged[i]["times"] += res["times"]
+            merged[i]["system"] += [res["system"]] * len(res["times"])
+        r += 1
+    return [{"times": m["times"], "median": statistics.median(m["times"]),
+             "system": sum(m["system"]) / len(m["system"])} for m in merged]
+
+
 def workloads(work, checksums, targets_file, update, strict):
     targets = {name: (limit(b), limit(f)) for name, b, f in records(targets_file)}
     rows, bad, fresh = [], 0, []
@@ -98,9 +116,7 @@ def workloads(work, checksums, targets_file, update, strict):
     for line in open(os.path.join(work, "rows.tsv")):
         (name, nbytes, peak, status, timed, in_sha, out_sha, before_sha, want_in, want_out,
          prog) = line.rstrip("\n").split("\t")
-        res = []
-        if timed == "1":
-            res = json.load(open(os.path.join(work, name + ".json")))["results"]
+        res = rounds(work, name) if timed == "1" else []
         mine, floor, naive = (res[i] if i < len(res) else None for i in range(3))
         have_before |= before_sha != "-"
 
