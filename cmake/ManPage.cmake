@@ -44,6 +44,7 @@ function(roff text out)
 endfunction()
 
 file(READ ${SOURCE} source)
+string(REPLACE "\r\n" "\n" source "${source}")  # a checkout with CRLF line ends
 string(REGEX MATCH "^(//[^\n]*\n)+" contract "${source}")
 # One list item a line: semicolons and brackets stand in for themselves until the line is taken
 # from the list, which would split on them.
@@ -144,6 +145,7 @@ roff("${PROGRAM} - ${summary}" name_line width 78)
 set(session "$ cat ${INPUT}\n")
 foreach(file IN ITEMS ${INPUT} ${OUTPUT})
     file(READ ${EXAMPLE}/${file} text)
+    string(REPLACE "\r\n" "\n" text "${text}")
     if(text MATCHES "[^\n -~]")
         fail("the example ${EXAMPLE}/${file} holds bytes a page cannot show")
     endif()
