@@ -108,7 +108,7 @@ std::int32_t x[maxn], y[maxn];
 std::int64_t (&dst)[maxn][maxn] = table.cells;
 std::int32_t used[maxn];
 
-// ---- addition: short neighbour lists (greedtour-wide: 0.69x the time of ranking whole rows) ----
+// ---- addition: short neighbour lists (greedtour-wide: 0.71x the time of ranking whole rows) ----
 // near[v] lists the min(n, near_size) points nearest to v in order of order_key, so a step takes
 // its first unvisited entry; only when all of them are visited does it scan the points the walk
 // has not reached.
