@@ -97,7 +97,7 @@ std::int16_t dp[3][maxn];
 
 // ---- addition: a diagonal per vector width (palwindow-lower-100: 1.5x with SSE2 alone) ----
 // Fills the diagonal of length L from the two before it and returns its least value. One loop,
-// compiled for each target below; main picks one for the CPU.
+// compiled for each kernel below; main runs the first one the CPU offers.
 [[gnu::always_inline]] inline int diagonal(int L) {
     const std::int16_t* __restrict const two = dp[(L - 2) % 3];
     const std::int16_t* __restrict const one = dp[(L - 1) % 3];
@@ -115,24 +115,68 @@ std::int16_t dp[3][maxn];
     return least;
 }
 
+int diagonal_portable(int L) {
+    return diagonal(L);
+}
+
+// One way to fill a diagonal, and the CPU features it needs, as __builtin_cpu_supports names them,
+// split by spaces.
+struct Kernel {
+    const char* name;
+    const char* features;
+    int (*fill)(int L);
+};
+
+// Everything specific to x86-64 stands below: the vector kernels, the CPU probe and the table that
+// offers them. Other machines run the portable loop, which GCC vectorises for them at -O3.
+#if defined(__x86_64__)
 [[gnu::target("avx512bw")]] int diagonal_avx512(int L) {
     return diagonal(L);
 }
 [[gnu::target("avx2")]] int diagonal_avx2(int L) {
     return diagonal(L);
 }
-int diagonal_portable(int L) {
-    return diagonal(L);
+
+// Whether this CPU offers every feature named in `features`.
+bool cpu_has(const char* features) {
+    __builtin_cpu_init();
+    for (const char* name = features; *name != '\0';) {
+        const std::size_t length = std::strcspn(name, " ");
+        const auto is = [&](const char* feature) {
+            return length == std::strlen(feature) && std::strncmp(name, feature, length) == 0;
+        };
+        const bool has = is("avx512bw") ? __builtin_cpu_supports("avx512bw")
+                         : is("avx2")   ? __builtin_cpu_supports("avx2")
+                                        : false;
+        if (!has)
+            return false;
+        name += length + (name[length] == ' ');
+    }
+    return true;
 }
 
-using Step = int (*)(int);
+// Every kernel, fastest first; the last is the portable loop, which every CPU runs.
+const Kernel kernels[] = {
+    {"avx512bw", "avx512bw", diagonal_avx512},
+    {"avx2", "avx2", diagonal_avx2},
+    {"portable", "", diagonal_portable},
+};
+#else
+bool cpu_has(const char* features) {
+    return *features == '\0';
+}
 
-Step choose_diagonal() {
-    if (__builtin_cpu_supports("avx512bw"))
-        return diagonal_avx512;
-    if (__builtin_cpu_supports("avx2"))
-        return diagonal_avx2;
-    return diagonal_portable;
+const Kernel kernels[] = {
+    {"portable", "", diagonal_portable},
+};
+#endif
+
+// The first kernel this CPU runs.
+const Kernel& chosen_kernel() {
+    const Kernel* kernel = kernels;
+    while (!cpu_has(kernel->features))  // the last one always runs
+        ++kernel;
+    return *kernel;
 }
 
 }  // namespace
@@ -152,7 +196,7 @@ int main() {
     // Lengths ascending, so the last one that qualifies is the longest; no value is below 0, so a
     // single character qualifies exactly when k >= 0.
     int best_start = n > 0 && k >= 0 ? 0 : -1, best_end = best_start;
-    const Step diagonal_of = choose_diagonal();
+    const auto diagonal_of = chosen_kernel().fill;
     for (int L = 2; L <= n; ++L) {
         if (diagonal_of(L) <= k) {
             const std::int16_t* const cur = dp[L % 3];
