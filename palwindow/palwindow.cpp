@@ -148,16 +148,24 @@ struct Kernel {
 bool cpu_has(const char* features) {
     __builtin_cpu_init();
     for (const char* name = features; *name != '\0';) {
-        const std::size_t length = std::strcspn(name, " ");
-        const auto is = [&](const char* feature) {
-            return length == std::strlen(feature) && std::strncmp(name, feature, length) == 0;
+        // Whether the name at `name`, up to a space or the end, is `feature`.
+        const auto is = [name](const char* feature) {
+            const char* c = name;
+            while (*feature != '\0' && *c == *feature) {
+                ++c;
+                ++feature;
+            }
+            return *feature == '\0' && (*c == ' ' || *c == '\0');
         };
         const bool has = is("avx512bw") ? __builtin_cpu_supports("avx512bw")
                          : is("avx2")   ? __builtin_cpu_supports("avx2")
                                         : false;
         if (!has)
             return false;
-        name += length + (name[length] == ' ');
+        while (*name != ' ' && *name != '\0')
+            ++name;
+        while (*name == ' ')
+            ++name;
     }
     return true;
 }

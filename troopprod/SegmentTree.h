@@ -20,7 +20,6 @@
 
 #include <cassert>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 constexpr int maxn = 100010;
@@ -278,9 +277,14 @@ namespace segment_tree_kernels {
 inline bool SegmentTree::cpuHas(const char* features) {
     __builtin_cpu_init();
     for (const char* name = features; *name != '\0';) {
-        const std::size_t length = std::strcspn(name, " ");
-        const auto is = [&](const char* feature) {
-            return length == std::strlen(feature) && std::strncmp(name, feature, length) == 0;
+        // Whether the name at `name`, up to a space or the end, is `feature`.
+        const auto is = [name](const char* feature) {
+            const char* c = name;
+            while (*feature != '\0' && *c == *feature) {
+                ++c;
+                ++feature;
+            }
+            return *feature == '\0' && (*c == ' ' || *c == '\0');
         };
         const bool has = is("avx512f")    ? __builtin_cpu_supports("avx512f")
                          : is("avx512dq") ? __builtin_cpu_supports("avx512dq")
@@ -289,7 +293,10 @@ inline bool SegmentTree::cpuHas(const char* features) {
                                           : false;
         if (!has)
             return false;
-        name += length + (name[length] == ' ');
+        while (*name != ' ' && *name != '\0')
+            ++name;
+        while (*name == ' ')
+            ++name;
     }
     return true;
 }
