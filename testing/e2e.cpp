@@ -39,11 +39,21 @@ const runner::Wrapper& wrapper() {
     return words;
 }
 
+// $E2E_PROGRAM_DIR: where the programs of a cross build are, run in place of the ones built here.
+std::string program_path(const std::string& path) {
+    const char* dir = std::getenv("E2E_PROGRAM_DIR");
+    if (!dir || !*dir)
+        return path;
+    return runner::program_in(dir, fs::path(path).filename().string());
+}
+
 }  // namespace
 
 void PrintTo(const Outcome& outcome, std::ostream* os) {
     *os << "{status " << outcome.status << ", stderr " << escaped(outcome.error) << ", output "
         << (outcome.output ? escaped(*outcome.output) : std::string("none"));
+    if (!outcome.text_line_ends)
+        *os << " (a line break without its CR)";
     if (!outcome.stdout_text.empty())
         *os << ", stdout " << escaped(outcome.stdout_text);
     *os << "}";
@@ -59,18 +69,20 @@ Outcome Program::run(std::string_view input) const {
 Outcome Program::run_in(const ScratchDir& dir) const {
     runner::Limits limits;
     limits.seconds = time_limit;
-    runner::Result r = runner::run_in(path, dir.path(), output_name, limits, wrapper());
+    runner::Result r =
+        runner::run_in(program_path(path), dir.path(), output_name, limits, wrapper());
     Outcome outcome;
     outcome.status = r.status;
     outcome.error = std::move(r.error);
     outcome.output = std::move(r.output);
     outcome.stdout_text = std::move(r.stdout_text);
+    outcome.text_line_ends = r.text_line_ends;
     return outcome;
 }
 
 ::testing::AssertionResult Answers(const Outcome& outcome, std::string_view expected) {
     if (outcome.status == 0 && outcome.error.empty() && outcome.stdout_text.empty() &&
-        outcome.output == expected)
+        outcome.output == expected && outcome.text_line_ends)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "expected the answer " << escaped(expected) << ", got "
                                          << ::testing::PrintToString(outcome);
@@ -91,6 +103,7 @@ void ExpectFileFailures(const Program& program, std::string_view valid_input) {
     const std::string name = fs::path(program.path).filename().string();
     const std::string in = name + ": " + program.input_name + ": ";
     const std::string out = name + ": " + program.output_name + ": ";
+    const bool windows = runner::is_windows(program_path(program.path));
     {
         SCOPED_TRACE("no input file");
         ScratchDir dir("e2e");
@@ -102,14 +115,17 @@ void ExpectFileFailures(const Program& program, std::string_view valid_input) {
         SCOPED_TRACE("input is a directory");
         ScratchDir dir("e2e");
         fs::create_directory(dir.path() / program.input_name);
-        EXPECT_TRUE(FailsWith(program.run_in(dir), in + "cannot read: Is a directory\n"));
+        EXPECT_TRUE(FailsWith(program.run_in(dir), windows ? in + "cannot open: Permission denied\n"
+                                                           : in + "cannot read: Is a directory\n"));
     }
     {
         SCOPED_TRACE("output name taken by a directory");
         ScratchDir dir("e2e");
         dir.write(program.input_name, valid_input);
         fs::create_directory(dir.path() / program.output_name);
-        EXPECT_TRUE(FailsWith(program.run_in(dir), out + "cannot create: Is a directory\n"));
+        EXPECT_TRUE(FailsWith(program.run_in(dir), windows
+                                                       ? out + "cannot create: Permission denied\n"
+                                                       : out + "cannot create: Is a directory\n"));
     }
     if (fs::exists("/dev/full")) {
         SCOPED_TRACE("output on a full device");

@@ -22,6 +22,7 @@ struct Outcome {
     std::string error;
     std::optional<std::string> output;
     std::string stdout_text;
+    bool text_line_ends = true;  // false: a Windows program wrote a line break without its CR
 };
 
 void PrintTo(const Outcome& outcome, std::ostream* os);
@@ -38,7 +39,10 @@ struct Program {
     // Writes `input` as the input file in a fresh directory and runs there.
     // With E2E_SAVE_INPUTS=DIR set, the input is also kept as
     // DIR/PROGRAM/HASH.in (the fuzz campaign's seeds). With E2E_WRAPPER set,
-    // every run starts the program through that command (runner::Wrapper).
+    // every run starts the program through that command (runner::Wrapper), and with
+    // E2E_PROGRAM_DIR=DIR set, the program of the same name in DIR (NAME or NAME.exe, a cross
+    // build's) is run instead. A Windows program's output is read as a text file there reads
+    // it: its CRLF line ends as LF.
     Outcome run(std::string_view input) const;
     // Runs in a directory the test has prepared (a missing input file, an
     // output name taken by a directory, ...).
@@ -46,7 +50,7 @@ struct Program {
 };
 
 // Exit status 0, nothing on standard error or standard output, and the output
-// file holds exactly `expected`.
+// file holds exactly `expected` (on Windows, with each line end as CRLF).
 ::testing::AssertionResult Answers(const Outcome& outcome, std::string_view expected);
 
 // Exit status 1, one line on standard error that starts with `prefix` (for
@@ -57,7 +61,8 @@ struct Program {
 // The four ways the files themselves can fail, each with its one-line error and
 // exit status 1: no input file (the output is then not created), an input that
 // is a directory, an output name taken by a directory, and an output on a full
-// device (skipped where /dev/full is missing). `valid_input` is any input the
+// device (skipped where /dev/full is missing). The errors are worded as the
+// program's C runtime words them (runner::is_windows). `valid_input` is any input the
 // program answers.
 void ExpectFileFailures(const Program& program, std::string_view valid_input);
 

@@ -79,6 +79,21 @@ std::string executable(const std::string& name) {
     fail("no " + name + " in PATH");
 }
 
+// Each CRLF of `text` as LF, as a Windows program reads a text file back; false when a line break
+// stands without its CR.
+bool read_as_text(std::string& text) {
+    std::string lines;
+    bool every_line_end = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        every_line_end = every_line_end && (text[i] != '\n' || (i > 0 && text[i - 1] == '\r'));
+        lines += text[i];
+    }
+    text = std::move(lines);
+    return every_line_end;
+}
+
 }  // namespace
 
 Wrapper wrapper_from(std::string_view command) {
@@ -193,13 +208,27 @@ Result run_in(const std::string& program, const fs::path& dir, const std::string
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     result.stdout_text = slurp(out_file);
     result.error = slurp(err_file);
+    if (is_windows(program))
+        result.text_line_ends = read_as_text(result.error);
     std::error_code ignored;
     fs::remove(out_file, ignored);
     fs::remove(err_file, ignored);
     const fs::path output = dir / output_name;
-    if (fs::is_regular_file(output))
+    if (fs::is_regular_file(output)) {
         result.output = slurp(output);
+        if (is_windows(program))
+            result.text_line_ends = read_as_text(*result.output) && result.text_line_ends;
+    }
     return result;
+}
+
+std::string program_in(const fs::path& dir, const std::string& name) {
+    const fs::path windows = dir / (name + ".exe");
+    return (fs::exists(windows) ? windows : dir / name).string();
+}
+
+bool is_windows(const std::string& program) {
+    return fs::path(program).extension() == ".exe";
 }
 
 std::string escaped(std::string_view bytes, std::size_t limit) {
