@@ -9,7 +9,6 @@
 namespace {
 
 const e2e::Program crownpick = e2e::program("crownpick");
-const model::Model& crownpick_model = model::of("crownpick");
 
 TEST(Answers, ClaimantsWithTheBestProduct) {
     e2e::ExpectAnswers(
@@ -72,7 +71,7 @@ TEST(MatchesModel, OnRandomProducts) {
             }
             input += std::to_string(v) + (i == 2 ? "\n" : " ");
         }
-        cases.push_back({"", input, crownpick_model.reference(input).output});
+        cases.push_back({"", input, model::of("crownpick").reference(input).output});
     }
     e2e::ExpectAnswers(crownpick, cases);
 }

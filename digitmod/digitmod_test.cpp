@@ -9,7 +9,6 @@
 namespace {
 
 const e2e::Program digitmod = e2e::program("digitmod");
-const model::Model& digitmod_model = model::of("digitmod");
 
 TEST(Answers, StatedValues) {
     e2e::ExpectAnswers(digitmod, {
@@ -34,7 +33,7 @@ TEST(Answers, StatedValues) {
 void ExpectModelled(const std::vector<std::string>& inputs) {
     std::vector<e2e::Case> cases;
     for (const std::string& input : inputs)
-        cases.push_back({"", input, digitmod_model.reference(input).output});
+        cases.push_back({"", input, model::of("digitmod").reference(input).output});
     e2e::ExpectAnswers(digitmod, cases);
 }
 

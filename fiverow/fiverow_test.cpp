@@ -9,7 +9,6 @@
 namespace {
 
 const e2e::Program fiverow = e2e::program("fiverow");
-const model::Model& fiverow_model = model::of("fiverow");
 
 TEST(Answers, LinesOfFiveInTheFourDirections) {
     e2e::ExpectAnswers(
@@ -117,7 +116,7 @@ TEST(MatchesModel, SmallRandomBoards) {
         }
         if (pick(2))
             input += "\n";
-        const std::string answer = fiverow_model.reference(input).output;
+        const std::string answer = model::of("fiverow").reference(input).output;
         lines += answer == "Yes\n";
         SCOPED_TRACE(input);
         ASSERT_TRUE(e2e::Answers(fiverow.run(input), answer));

@@ -12,10 +12,9 @@
 namespace {
 
 const e2e::Program gapflip = e2e::program("gapflip");
-const model::Model& gapflip_model = model::of("gapflip");
 
 std::string modelled(const std::string& input) {
-    return gapflip_model.reference(input).output;
+    return model::of("gapflip").reference(input).output;
 }
 
 TEST(Answers, ByTheParityOfTheGapTotal) {

@@ -12,7 +12,6 @@
 namespace {
 
 const e2e::Program greedtour = e2e::program("greedtour");
-const model::Model& greedtour_model = model::of("greedtour");
 
 const std::string no_tour = "1000000000000000000";
 
@@ -143,7 +142,7 @@ struct Point {
 
 // What the model says of `input`: its answer, or the line it fails with.
 void Check(const std::string& input) {
-    const model::Verdict expected = greedtour_model.reference(input);
+    const model::Verdict expected = model::of("greedtour").reference(input);
     if (expected.kind == model::Verdict::Answer) {
         EXPECT_TRUE(e2e::Answers(greedtour.run(input), expected.output)) << input;
     } else {

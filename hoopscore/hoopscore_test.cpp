@@ -11,7 +11,6 @@ namespace {
 using namespace std::string_literals;
 
 const e2e::Program hoopscore = e2e::program("hoopscore");
-const model::Model& hoopscore_model = model::of("hoopscore");
 
 // Each case as it stands and with whatever may follow an input and leave its answer or message
 // as it is: whitespace that keeps 64 bytes buffered after every event, so that events of the
@@ -440,7 +439,8 @@ TEST(MatchesModel, OnRandomLogs) {
         if (round % 2 == 0)
             input += gap(1) + std::string(static_cast<std::size_t>(pick(64, 100)), '#');
         SCOPED_TRACE("round " + std::to_string(round) + ", input: " + input);
-        ASSERT_TRUE(e2e::Answers(hoopscore.run(input), hoopscore_model.reference(input).output));
+        ASSERT_TRUE(
+            e2e::Answers(hoopscore.run(input), model::of("hoopscore").reference(input).output));
     }
 }
 

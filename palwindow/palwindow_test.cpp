@@ -13,14 +13,13 @@ namespace {
 using namespace std::string_literals;
 
 const e2e::Program palwindow = e2e::program("palwindow");
-const model::Model& palwindow_model = model::of("palwindow");
 
 std::string answer(int first, int last) {
     return std::to_string(first) + " " + std::to_string(last) + "\n";
 }
 
 std::string modelled(const std::string& input) {
-    return palwindow_model.reference(input).output;
+    return model::of("palwindow").reference(input).output;
 }
 
 TEST(Answers, LongestWindowWithinTheBudget) {

@@ -3,6 +3,8 @@
 #include <program_list.h>
 
 #include <climits>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -227,31 +229,37 @@ const std::vector<std::string>& common_vocabulary() {
     return v;
 }
 
+const Model& of(const std::string& name) {
+    // Built on first use, so that a test binary builds only its own program's model.
+    static std::mutex lock;
+    static std::map<std::string, Model> made;
+    const std::lock_guard<std::mutex> guard(lock);
+    if (const auto it = made.find(name); it != made.end())
+        return it->second;
+    for (const ProgramEntry& program : program_list) {
+        if (program.name != name)
+            continue;
+        for (const ModelEntry& entry : model_list) {
+            if (entry.name != name)
+                continue;
+            Model m = entry.model();
+            m.input = program.input;
+            m.output = program.output;
+            return made.emplace(name, std::move(m)).first->second;
+        }
+        throw std::logic_error("no model of " + name + " in " + name + "/" + name + "_model.cpp");
+    }
+    throw std::logic_error("no model of " + name + ", which is not in the program list");
+}
+
 const std::vector<Model>& models() {
     static const std::vector<Model> listed = [] {
         std::vector<Model> list;
-        for (const ProgramEntry& program : program_list) {
-            const Model* found = nullptr;
-            for (const Model& (*each)() : model_list)
-                if (each().name == program.name)
-                    found = &each();
-            if (found == nullptr)
-                throw std::logic_error(std::string("no model of ") + program.name + " in " +
-                                       program.name + "/" + program.name + "_model.cpp");
-            list.push_back(*found);
-            list.back().input = program.input;
-            list.back().output = program.output;
-        }
+        for (const ProgramEntry& program : program_list)
+            list.push_back(of(program.name));
         return list;
     }();
     return listed;
-}
-
-const Model& of(const std::string& name) {
-    for (const Model& m : models())
-        if (m.name == name)
-            return m;
-    throw std::logic_error("no model of " + name + ", which is not in the program list");
 }
 
 }  // namespace model

@@ -10,7 +10,6 @@
 namespace {
 
 const e2e::Program troopprod = e2e::program("troopprod");
-const model::Model& troopprod_model = model::of("troopprod");
 
 constexpr int mod = 1000003;
 
@@ -19,7 +18,7 @@ struct Request {
 };
 
 std::string modelled(const std::string& input) {
-    return troopprod_model.reference(input).output;
+    return model::of("troopprod").reference(input).output;
 }
 
 std::string input_text(const std::vector<int>& values, const std::vector<Request>& requests) {
