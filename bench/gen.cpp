@@ -193,11 +193,12 @@ void troopMixed(Out& out) {
     }
 }
 
-// q increments of the given length at random places, then one query over all.
+// q increments of the given length at random places, then one query over all; enough of them
+// that the shortest length takes tens of milliseconds above the base.
 void troopIncrements(Out& out, int length) {
     Rng rng(104);
     troopValues(out, rng);
-    constexpr int q = 1000;
+    constexpr int q = 20000;
     out.num(q + 1);
     out.ch('\n');
     for (int i = 0; i < q; ++i) {
@@ -386,7 +387,7 @@ const std::vector<Curve>& curves() {
     static const std::vector<Curve> all = {
         // 131072 values, q queries over random ranges.
         {"troopprod", "q", 0, 1000000, 5, troopQueries},
-        // 131072 values, 1000 increments of the given length.
+        // 131072 values, 20000 increments of the given length.
         {"troopprod", "length", 1, 32768, 5, troopIncrements},
         {"palwindow", "n", 0, 5009, 4,
          [](Out& o, int n) { palWord(o, 204, 100, "abcdefghijklmnopqrstuvwxyz", n); }},
@@ -396,7 +397,7 @@ const std::vector<Curve>& curves() {
         // n names, 100000 events naming names spread uniformly over the list.
         {"hoopscore", "n", 1, 16000, 5, [](Out& o, int n) { hoopLog(o, n, 100000); }},
         // Rows of 4000 cells without a line of five.
-        {"fiverow", "cells", 0, 16000000, 5,
+        {"fiverow", "cells", 0, 32000000, 5,
          [](Out& o, int cells) { boardNoLine(o, cells / boardSide); }},
         {"gapflip", "n", 0, 10000000, 5, [](Out& o, int n) { gapValues(o, n); }},
     };

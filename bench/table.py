@@ -1,20 +1,29 @@
 """Prints the tables of bench/run from what it left in its work folder.
 
-    table.py workloads WORK CHECKSUMS TARGETS UPDATE
+    table.py workloads WORK CHECKSUMS TARGETS UPDATE CHECK
     table.py scaling WORK STATED
 
-workloads: one row per line of WORK/rows.tsv, the timings in WORK/NAME.json
-(hyperfine's export: the program, the floor, then the baseline if it ran);
+workloads: one row per line of WORK/rows.tsv, the timings in WORK/NAME.R.json
+(hyperfine's export of round R = 0, 1, ...: the program, the floor, then the
+baseline if it ran);
 checks each output against CHECKSUMS and each workload's TARGETS, and with
 UPDATE = 1 rewrites CHECKSUMS. scaling: one row per curve of WORK/scaling.tsv,
-the timings in WORK/s/NAME.json, the stated exponents in STATED. The exit
-status is 1 when an output differs, a program fails or a row is flagged.
+the timings in WORK/s/NAME.json, the stated exponents in STATED. The last line
+says how many workloads met their targets, or how many curves were fitted
+within their stated exponent: "N of M met". The exit status is 1 when an
+output differs, a program fails or a curve is flagged, and with CHECK = 1 also
+when a workload misses a target.
 """
 
 import json
 import math
 import os
+import statistics
 import sys
+
+# A curve's point less than this far above its base is within what a shared machine's load moves
+# a median by: it is shown in parentheses and left out of the fit.
+NOISE_MS = 2.0
 
 
 def ms(seconds):
@@ -84,16 +93,30 @@ def goal(name, targets, mine, floor, naive):
     return "met"
 
 
-def workloads(work, checksums, targets_file, update):
+def rounds(work, name):
+    """The timings of each command over all rounds of the workload: its times, their median and
+    the mean system time."""
+    merged = []
+    r = 0
+    while os.path.exists(path := os.path.join(work, f"{name}.{r}.json")):
+        for i, res in enumerate(json.load(open(path))["results"]):
+            if i == len(merged):
+                merged.append({"times": [], "system": []})
+            merged[i]["times"] += res["times"]
+            merged[i]["system"] += [res["system"]] * len(res["times"])
+        r += 1
+    return [{"times": m["times"], "median": statistics.median(m["times"]),
+             "system": sum(m["system"]) / len(m["system"])} for m in merged]
+
+
+def workloads(work, checksums, targets_file, update, strict):
     targets = {name: (limit(b), limit(f)) for name, b, f in records(targets_file)}
     rows, bad, fresh = [], 0, []
     have_before = False
     for line in open(os.path.join(work, "rows.tsv")):
         (name, nbytes, peak, status, timed, in_sha, out_sha, before_sha, want_in, want_out,
          prog) = line.rstrip("\n").split("\t")
-        res = []
-        if timed == "1":
-            res = json.load(open(os.path.join(work, name + ".json")))["results"]
+        res = rounds(work, name) if timed == "1" else []
         mine, floor, naive = (res[i] if i < len(res) else None for i in range(3))
         have_before |= before_sha != "-"
 
@@ -129,6 +152,7 @@ def workloads(work, checksums, targets_file, update):
             row += ["-", "-"]
         row += [check, same, goal(name, targets, mine, floor, naive)]
         rows.append(row)
+    verdicts = [r[-1] for r in rows]
 
     head = ["workload", "input", "median ms", "min–max ms", "sys ms", "peak mem", "floor ms",
             "÷floor", "before ms", "speed-up", "output", "before out", "target"]
@@ -139,6 +163,17 @@ def workloads(work, checksums, targets_file, update):
     left = {0, len(head) - 1, len(head) - 2, len(head) - 3} if have_before else \
         {0, len(head) - 1, len(head) - 2}
     print_table(head, rows, left)
+
+    # A workload counts when one of its targets was checked in this run.
+    checked = [v for v in verdicts if v not in ("-", "needs --before")]
+    met = [v for v in checked if v in ("met", "÷floor met")]
+    missed = [r[0] for r in rows if r[-1].startswith("MISSED")]
+    unchecked = verdicts.count("needs --before")
+    if missed:
+        print(f"missed: {', '.join(missed)}")
+    if unchecked:
+        print(f"{unchecked} workloads with only a × baseline target not checked: run with --before")
+    print(f"{len(met)} of {len(checked)} met")
 
     if update:
         if not all(ok for *_, ok, _ in fresh):
@@ -161,7 +196,7 @@ def workloads(work, checksums, targets_file, update):
                     f.write(old[name])
             print(f"bench/run: wrote {path}", file=sys.stderr)
         return 0
-    return 1 if bad else 0
+    return 1 if bad or (strict and missed) else 0
 
 
 def exponent(sizes, times):
@@ -184,29 +219,40 @@ def scaling(work, stated_file):
             failed += 1
         curves.setdefault((prog, var), []).append((int(n), median))
 
-    rows, flagged = [], 0
+    rows, flagged, fitted = [], 0, 0
     for (prog, var), points in curves.items():
         (_, base), rest = points[0], points[1:]
         want, note = stated.get((prog, var), (None, "no stated exponent in bench/scaling"))
         above = [(n, t - base) for n, t in rest if t is not None and base is not None]
-        fit = [(n, t) for n, t in above if t > 0]
+        fit = [(n, t) for n, t in above if t * 1000 >= NOISE_MS]
         got = exponent(*zip(*fit)) if len(fit) >= 2 else None
         flag = got is not None and want is not None and got > want + 0.25
         flagged += flag
+        fitted += got is not None and want is not None
+
+        def shown(t):
+            if t <= 0:
+                return "≤0"
+            return ms(t) if t * 1000 >= NOISE_MS else f"({ms(t)})"
+
         rows.append([prog, var, " ".join(count(n) for n, _ in rest),
-                     "-" if base is None else ms(base),
-                     " ".join(ms(t) if t > 0 else "≤0" for _, t in above),
-                     "-" if got is None else f"{got:.2f}", "-" if want is None else f"{want:g}",
-                     "FLAG" if flag else "", note])
+                     "-" if base is None else ms(base), " ".join(shown(t) for _, t in above),
+                     "noise" if got is None else f"{got:.2f}",
+                     "-" if want is None else f"{want:g}", "FLAG" if flag else "", note])
     head = ["program", "variable", "sizes", "base ms", "ms above base", "fitted", "stated", "flag",
             "cost in the opening comment"]
     print_table(head, rows, {0, 1, 2, 4, 7, 8})
+    below = [f"{r[0]} {r[1]}" for r in rows if r[5] == "noise"]
+    if below:
+        print(f"not fitted, fewer than two points {NOISE_MS:g} ms or more above the base: "
+              f"{', '.join(below)}")
+    print(f"{fitted - flagged} of {fitted} met")
     return 1 if failed or flagged else 0
 
 
 def main(argv):
-    if len(argv) == 6 and argv[1] == "workloads":
-        return workloads(argv[2], argv[3], argv[4], argv[5] == "1")
+    if len(argv) == 7 and argv[1] == "workloads":
+        return workloads(argv[2], argv[3], argv[4], argv[5] == "1", argv[6] == "1")
     if len(argv) == 4 and argv[1] == "scaling":
         return scaling(argv[2], argv[3])
     print(__doc__.strip(), file=sys.stderr)

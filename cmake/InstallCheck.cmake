@@ -1,7 +1,9 @@
 # Installs the build in BUILD_DIR (configuration CONFIG) into a fresh PREFIX,
 # then fails unless PREFIX/BINDIR holds exactly PROGRAMS (names separated by
-# spaces) and each of them, run from there on its example installed under
-# PREFIX/DOCDIR/examples/, gives the example's output (cmake/RunExample.cmake).
+# spaces), PREFIX/MANDIR/man1 a page of each, PREFIX/DOCDIR the README, the
+# copyright file and the changelog, and each program, run from there on its
+# example installed under PREFIX/DOCDIR/examples/, gives the example's output
+# (cmake/RunExample.cmake).
 file(REMOVE_RECURSE ${PREFIX} ${PREFIX}-runs)
 unset(ENV{DESTDIR})
 execute_process(
@@ -19,9 +21,17 @@ list(SORT installed)
 if(NOT installed STREQUAL PROGRAMS)
     message(FATAL_ERROR "${PREFIX}/${BINDIR} holds [${installed}], not [${PROGRAMS}]")
 endif()
-if(NOT EXISTS ${PREFIX}/${DOCDIR}/README.md)
-    message(FATAL_ERROR "no README.md in ${PREFIX}/${DOCDIR}")
-endif()
+foreach(doc IN ITEMS README.md copyright changelog)
+    if(NOT EXISTS ${PREFIX}/${DOCDIR}/${doc} AND NOT EXISTS ${PREFIX}/${DOCDIR}/${doc}.gz)
+        message(FATAL_ERROR "no ${doc} in ${PREFIX}/${DOCDIR}")
+    endif()
+endforeach()
+foreach(program IN LISTS PROGRAMS)
+    if(NOT EXISTS ${PREFIX}/${MANDIR}/man1/${program}.1.gz AND
+       NOT EXISTS ${PREFIX}/${MANDIR}/man1/${program}.1)
+        message(FATAL_ERROR "no manual page of ${program} in ${PREFIX}/${MANDIR}/man1")
+    endif()
+endforeach()
 
 foreach(program IN LISTS PROGRAMS)
     set(EXAMPLE ${PREFIX}/${DOCDIR}/examples/${program})

@@ -102,11 +102,14 @@ bool write_answer() {
 }
 
 // The one way out of a run that cannot answer: what was answered stays in the output file, and
-// "PROGRAM: FILE: WHAT" goes to standard error as one line.
+// "PROGRAM: FILE: WHAT" goes to standard error as one line. An answer still held that cannot be
+// written then is named on the same line, "...; OUTPUT: cannot write: REASON"; a failed write
+// that is itself the error has emptied `answer`, so it is named once.
 [[noreturn]] void fail_file(const char* file, const std::string& what) {
-    if (output != nullptr)
-        write_answer();
-    std::fprintf(stderr, "%s: %s: %s\n", program, file, what.c_str());
+    std::string line = what;
+    if (output != nullptr && !answer.empty() && !write_answer())
+        line += std::string("; ") + output_name + ": cannot write: " + std::strerror(errno);
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, line.c_str());
     std::exit(1);
 }
 
@@ -243,7 +246,10 @@ std::int32_t Reader::readIntSlowly(const Item& item) {
     if (!is_digit(c)) {
         for (; c != EOF && !is_space(c) && token.size() <= shown_bytes; advance(), c = peek())
             token += static_cast<char>(c);
-        fail(item, "expected an integer, found \"" + shown(token) + "\"");
+        std::string what = "expected an integer, found \"" + shown(token) + "\"";
+        if (token.compare(0, 3, "\xef\xbb\xbf") == 0)
+            what += " (a UTF-8 byte-order mark)";
+        fail(item, what);
     }
     std::uint64_t magnitude = 0;  // stops growing past 2^31, which no 32-bit value reaches
     for (; is_digit(c); advance(), c = peek()) {

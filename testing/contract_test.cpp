@@ -56,6 +56,10 @@ Token reads(std::string text, std::int64_t value) {
 Token not_an_integer(std::string text, std::string shown) {
     return {std::move(text), 0, "expected an integer, found \"" + shown + "\""};
 }
+Token byte_order_mark(std::string text, std::string shown) {
+    return {std::move(text), 0,
+            "expected an integer, found \"" + shown + "\" (a UTF-8 byte-order mark)"};
+}
 Token too_big(std::string text, std::string shown) {
     return {std::move(text), 0, shown + " does not fit in 32 bits"};
 }
@@ -144,6 +148,28 @@ TEST(Contract, WhatIsNoIntegerIsQuotedAndCut) {
         not_an_integer("-" + std::string(300, 'b'), "-" + std::string(39, 'b') + "..."),
         not_an_integer(std::string(39, 'a') + "\xff", std::string(39, 'a') + "\\xff"),
         not_an_integer(std::string(40, 'a') + "\xff", std::string(40, 'a') + "..."),
+    });
+}
+
+// A token that begins with the three bytes of a UTF-8 byte-order mark is refused like any other
+// that is no integer, and the message says what those bytes are. Bytes that only resemble it
+// are not named.
+TEST(Contract, ByteOrderMarkIsNamed) {
+    expect_tokens({
+        byte_order_mark("\xef\xbb\xbf"
+                        "5",
+                        "\\xef\\xbb\\xbf5"),
+        byte_order_mark("\xef\xbb\xbf", "\\xef\\xbb\\xbf"),
+        byte_order_mark("\xef\xbb\xbf\xef\xbb\xbf-1", "\\xef\\xbb\\xbf\\xef\\xbb\\xbf-1"),
+        not_an_integer("\xef\xbb"
+                       "5",
+                       "\\xef\\xbb5"),
+        not_an_integer("+\xef\xbb\xbf"
+                       "5",
+                       "+\\xef\\xbb\\xbf5"),
+        not_an_integer("\xbb\xbf"
+                       "5",
+                       "\\xbb\\xbf5"),
     });
 }
 

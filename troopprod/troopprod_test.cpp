@@ -207,21 +207,34 @@ TEST(FileFailures, OfEitherFile) {
     e2e::ExpectFileFailures(troopprod, "1\n1\n1\n1 1 1\n");
 }
 
-// A full device fails the first write, after the input is read, or one in the
-// middle of the run, when more answers than are held at once have come.
+// A full device fails the first write, after the input is read; one in the middle of the run,
+// when more answers than are held at once have come; or the write of the answers held when a bad
+// request ends the run, which the one line names after the bad request. Each failed write is
+// named once.
 TEST(FileFailures, OutputThatCannotBeWritten) {
     if (!std::filesystem::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
     std::string many = "1\n1\n600000\n";
     for (int k = 0; k < 600000; ++k)
         many += "1 1 1\n";
-    for (const std::string& input : {std::string("1\n1\n1\n1 1 1\n"), many}) {
+    const std::string full = "army.out: cannot write: No space left on device\n";
+    const struct {
+        std::string input;
+        std::string error;
+    } cases[] = {
+        {"1\n1\n1\n1 1 1\n", "troopprod: " + full},
+        {many, "troopprod: " + full},
+        {"2\n1 2\n2\n1 1 2\n1 0 2\n",
+         "troopprod: army.in: request 2: l = 0 is outside 1..2; " + full},
+        {"2\n1 2\n3\n1 1 2\n0 1 1\n1 1 x\n",
+         "troopprod: army.in: request 3: r: expected an integer, found \"x\"; " + full},
+    };
+    for (const auto& [input, error] : cases) {
         SCOPED_TRACE(testing::Message() << input.size() << " bytes of input");
         e2e::ScratchDir dir;
         dir.write("army.in", input);
         std::filesystem::create_symlink("/dev/full", dir.path() / "army.out");
-        EXPECT_TRUE(e2e::FailsWith(troopprod.run_in(dir),
-                                   "troopprod: army.out: cannot write: No space left on device\n"));
+        EXPECT_TRUE(e2e::FailsWith(troopprod.run_in(dir), error));
     }
 }
 

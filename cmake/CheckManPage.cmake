@@ -1,0 +1,37 @@
+# Fails unless the manual page PAGE of PROGRAM has its sections and renders without a word of
+# warning with each tool in CHECKERS ("groff=PATH,mandoc=PATH,man=PATH", any of them): groff
+# and mandoc check PAGE, man shows INSTALLED (the page as installed, gzipped where gzip was
+# found) as `man -l` would to a user, and it must show the name line and VERSION.
+file(READ ${PAGE} page)
+foreach(section IN ITEMS NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" LIMITS EXAMPLE)
+    if(NOT page MATCHES "\n[.]SH ${section}\n")
+        message(FATAL_ERROR "${PAGE} has no section ${section}")
+    endif()
+endforeach()
+
+string(REPLACE "," ";" checkers "${CHECKERS}")
+foreach(checker IN LISTS checkers)
+    string(REGEX MATCH "^([a-z]+)=(.*)$" _ "${checker}")
+    set(tool ${CMAKE_MATCH_1})
+    set(path ${CMAKE_MATCH_2})
+    if(tool STREQUAL "groff")
+        set(command ${path} -man -ww -z ${PAGE})
+    elseif(tool STREQUAL "mandoc")
+        set(command ${path} -T lint -W all ${PAGE})
+    else()
+        set(command ${CMAKE_COMMAND} -E env MANWIDTH=80 ${path} --warnings -P cat -l ${INSTALLED})
+    endif()
+    execute_process(COMMAND ${command}
+        OUTPUT_VARIABLE shown ERROR_VARIABLE warnings RESULT_VARIABLE status)
+    if(tool STREQUAL "man")
+        if(NOT shown MATCHES "\n +${PROGRAM} +- " OR NOT shown MATCHES "batch-programs +${VERSION}")
+            message(FATAL_ERROR "man -l ${INSTALLED} shows no name line or version:\n${shown}")
+        endif()
+        set(shown "")
+    endif()
+    if(NOT status EQUAL 0 OR NOT shown STREQUAL "" OR NOT warnings STREQUAL "")
+        list(JOIN command " " command)
+        message(FATAL_ERROR "${command} exited with ${status}:\n${shown}${warnings}")
+    endif()
+    message("${tool}: no warning")
+endforeach()

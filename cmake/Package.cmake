@@ -1,0 +1,131 @@
+# What a package of the programs holds beside them: a manual page for each (add_program makes
+# them, package_pages() installs them), the licence as a Debian copyright file, the changelog as
+# a Debian changelog and, where the programs are static, the lintian override that says why.
+# Then the settings of cpack. The target `docs` makes the files that are built; `examples`
+# depends on it, so that the preset that builds only `examples` can install them too.
+
+include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
+
+set(PACKAGE_MAINTAINER "The batch-programs developers <batch-programs@example.org>" CACHE STRING
+    "The package's maintainer, \"Name <address>\"")
+if(NOT PACKAGE_MAINTAINER MATCHES "^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+[.][^<>@ .]+>$")
+    message(FATAL_ERROR "PACKAGE_MAINTAINER \"${PACKAGE_MAINTAINER}\" is not \"Name <address>\"")
+endif()
+
+set(package_dir ${PROJECT_BINARY_DIR}/package)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+
+# copyright: the licence in Debian's machine-readable format, its text indented by one space and
+# a blank line standing as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+if(NOT licence MATCHES "^MIT License\n\nCopyright \\(c\\) ([^\n]+)\n\n(.*)$")
+    message(FATAL_ERROR "LICENSE does not open with \"MIT License\" and its copyright line")
+endif()
+set(copyright_holder "${CMAKE_MATCH_1}")
+string(STRIP "${CMAKE_MATCH_2}" licence_text)
+string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REPLACE "\n" "\n " licence_text "${licence_text}")
+file(CONFIGURE OUTPUT ${package_dir}/copyright CONTENT
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: ${PROJECT_NAME}
+
+Files: *
+Copyright: ${copyright_holder}
+License: Expat
+ ${licence_text}
+")
+
+# The changelog, and the date of this version's entry, which the manual pages carry.
+changelog_entries(${PROJECT_SOURCE_DIR}/CHANGELOG.md versions dates)
+list(FIND versions ${PROJECT_VERSION} entry)
+if(entry EQUAL -1)
+    message(WARNING "CHANGELOG.md has no entry of ${PROJECT_VERSION}: the test changelog fails")
+    string(TIMESTAMP release_date "%Y-%m-%d" UTC)
+else()
+    list(GET dates ${entry} release_date)
+endif()
+changelog_debian(${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_NAME} "${PACKAGE_MAINTAINER}" debian)
+file(CONFIGURE OUTPUT ${package_dir}/changelog CONTENT "${debian}")
+
+# Gzipped as Debian wants them (no name or time stored), where gzip is found.
+find_program(GZIP gzip)
+if(NOT GZIP)
+    message(STATUS "No gzip: the manual pages and the changelog are installed uncompressed")
+endif()
+set(docs "")
+set(changelog ${package_dir}/changelog)
+if(GZIP)
+    add_custom_command(OUTPUT ${changelog}.gz
+        COMMAND ${GZIP} -9 -n -f -k ${changelog}
+        DEPENDS ${changelog} VERBATIM)
+    set(changelog ${changelog}.gz)
+    list(APPEND docs ${changelog})
+endif()
+
+install(FILES ${package_dir}/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# What the tests man.PROGRAM check a page with: each of groff, mandoc and man that is found.
+if(BUILD_TESTING)
+    set(man_checkers "")
+    foreach(tool IN ITEMS groff mandoc man)
+        find_program(${tool}_program ${tool})
+        if(${tool}_program)
+            list(APPEND man_checkers "${tool}=${${tool}_program}")
+        else()
+            message(STATUS "No ${tool}: the tests man.* do not check the manual pages with it")
+        endif()
+    endforeach()
+    string(REPLACE ";" "," man_checkers "${man_checkers}")
+    add_test(NAME changelog COMMAND ${CMAKE_COMMAND}
+        -D CHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
+        -D VERSION=${PROJECT_VERSION}
+        -P ${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
+endif()
+
+# After the table of programs: installs the manual pages add_program listed, and makes them with
+# the rest in the target `docs`.
+function(package_pages)
+    get_property(pages GLOBAL PROPERTY man_pages)
+    install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    add_custom_target(docs ALL DEPENDS ${pages} ${docs})
+    add_dependencies(examples docs)
+endfunction()
+
+if(STATIC_PROGRAMS)
+    file(CONFIGURE OUTPUT ${package_dir}/lintian-overrides CONTENT
+"# The programs are linked statically on purpose: a small case's run takes most of its time
+# loading the C++ runtime when linked dynamically, and none of it static.
+${PROJECT_NAME}: statically-linked-binary [usr/bin/*]
+")
+    install(FILES ${package_dir}/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${PROJECT_NAME})
+endif()
+
+# cpack -G TGZ or cpack -G DEB in a build folder.
+if(PROJECT_IS_TOP_LEVEL)
+    set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+    set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
+    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+    set(CPACK_PACKAGE_DESCRIPTION [[
+Eight independent command-line programs, each solving one fixed task. A
+program takes no arguments: it reads one case from an input file of fixed
+name in its working directory, writes one answer to an output file beside
+it and exits. Bad input, a missing file and a failed write get one line on
+standard error naming the program, the file and what is wrong, and exit
+status 1.
+
+The programs: troopprod (range products modulo 1000003 under range
+increments), palwindow (the longest window of a word that is a palindrome
+after k deletions), greedtour (the shortest greedy nearest-neighbour walk),
+digitmod (a modular formula), fiverow (five in a row on a board), hoopscore
+(the leader of a log of running scores), crownpick (the claimants with the
+largest product) and gapflip (the parity of the gaps in a list). Each has a
+manual page and an example.]])
+    set(CPACK_GENERATOR TGZ)
+    set(CPACK_STRIP_FILES ON)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+    set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    include(CPack)
+endif()
