@@ -327,6 +327,101 @@ void hoopPrefix(Out& out) {
     hoopEvents(out, rng, names, 50000);
 }
 
+// The 16 bytes that the names of hoopscore-head and hoopscore-tag share.
+const std::string hoopHead = "matchday-2026-12";
+
+// 50000 names of 24 bytes that share their first 16, the rest random letters, and 50000 events.
+void hoopSharedHead(Out& out) {
+    Rng rng(603);
+    const std::vector<std::string> names = hoopNames(rng, 50000, hoopHead, 8, 8);
+    hoopEvents(out, rng, names, 50000);
+}
+
+// hoopscore's tag of a 24-byte name under its fixed key, the one it takes when the operating
+// system gives it no random key: the 16-bit top of a mix of the last 8 bytes into a mix of the
+// first 16, each word's first byte lowest.
+std::uint64_t hoopMix(std::uint64_t a, std::uint64_t b) {
+    const __uint128_t product = __uint128_t{a} * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+std::uint64_t hoopWord(const std::string& bytes, std::size_t at) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        word |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    return word;
+}
+
+constexpr std::uint64_t hoopLast = 0x9e3779b97f4a7c15;  // the factor of every word past 16 bytes
+
+std::uint64_t hoopHeadMix() {
+    return hoopMix(hoopWord(hoopHead, 0) ^ 0xa0761d6478bd6420,
+                   hoopWord(hoopHead, 8) ^ 0xe7037ed1a0b42820 ^ (24 << 8));
+}
+
+std::uint16_t hoopTag(std::uint64_t last) {
+    return static_cast<std::uint16_t>(hoopMix(hoopHeadMix() ^ last, hoopLast) >> 48);
+}
+
+// n names of hoopHead and 8 bytes of '0' to 'o' that all share the fixed key's tag of the first
+// of them, found by a search that is quicker than trying every name. The word mixed last is
+// X + u, X its top 48 bits (the last six letters) and u its low 16 (the first two), so its
+// product with hoopLast is X * hoopLast + u * hoopLast, whose high half hardly moves with u:
+// for each X, the u whose low product brings the top 16 bits of the low half to the tag are
+// looked up among those of all 4096 first two letters, sorted, and each is checked with hoopTag.
+std::vector<std::string> hoopSharedTagNames(int n) {
+    const std::uint64_t h = hoopHeadMix();
+    auto letters = [](std::uint64_t bits, int count) {  // 6 bits a byte, the first lowest
+        std::uint64_t word = 0;
+        for (int i = 0; i < count; ++i)
+            word |= (0x30 + (bits >> (6 * i) & 63)) << (8 * i);
+        return word;
+    };
+    struct Low {
+        std::uint64_t product;  // the low 64 bits of u * hoopLast
+        std::uint64_t ending;   // the first two letters of the last word
+    };
+    std::vector<Low> lows;
+    for (std::uint64_t e = 0; e < 4096; ++e) {
+        const std::uint64_t ending = letters(e, 2);
+        lows.push_back({((h ^ ending) & 0xffff) * hoopLast, ending});
+    }
+    std::sort(lows.begin(), lows.end(),
+              [](const Low& a, const Low& b) { return a.product < b.product; });
+    const std::uint16_t tag = hoopTag(letters(0, 8));
+    std::vector<std::string> names;
+    for (std::uint64_t top = 0; static_cast<int>(names.size()) < n; ++top) {
+        const std::uint64_t rest = letters(top, 6) << 16;  // the last six letters
+        const std::uint64_t x = (h ^ rest) & ~std::uint64_t{0xffff};
+        const __uint128_t product = __uint128_t{x} * hoopLast;
+        const auto low = static_cast<std::uint64_t>(product);
+        const auto high = static_cast<std::uint64_t>(product >> 64);
+        // the top 16 bits of low + u * hoopLast that give the tag, as long as high keeps its own
+        const std::uint64_t want = std::uint64_t{static_cast<std::uint16_t>(tag ^ (high >> 48))};
+        const std::uint64_t from = (want << 48) - low;
+        auto it = std::lower_bound(lows.begin(), lows.end(), from,
+                                   [](const Low& a, std::uint64_t v) { return a.product < v; });
+        for (; it != lows.end() && it->product - from < std::uint64_t{1} << 48 &&
+               static_cast<int>(names.size()) < n;
+             ++it) {
+            const std::uint64_t last = rest | it->ending;
+            if (hoopTag(last) != tag)
+                continue;
+            std::string name = hoopHead;
+            for (int i = 0; i < 8; ++i)
+                name += static_cast<char>(last >> (8 * i) & 255);
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// The names of hoopscore-head's shape that share one tag under the fixed key, and 50000 events.
+void hoopSharedTag(Out& out) {
+    Rng rng(604);
+    hoopEvents(out, rng, hoopSharedTagNames(50000), 50000);
+}
+
 // --- gapflip: up to 10^7 increasing values -------------------------------------------
 
 void gapValues(Out& out, int n = 10000000) {
@@ -358,6 +453,9 @@ const std::vector<Workload>& workloads() {
          [](Out& o) { palWord(o, 201, 100, "abcdefghijklmnopqrstuvwxyz"); }},
         {"palwindow-abc-neg", "palwindow", [](Out& o) { palWord(o, 202, -1, "abc"); }},
         {"palwindow-ab-0", "palwindow", [](Out& o) { palWord(o, 203, 0, "ab"); }},
+        // A budget of n - 1 qualifies every length: the fill runs to its end.
+        {"palwindow-lower-full", "palwindow",
+         [](Out& o) { palWord(o, 205, 5008, "abcdefghijklmnopqrstuvwxyz"); }},
         {"greedtour-wide", "greedtour", [](Out& o) { greedPoints(o, 301, -16000, 16000); }},
         {"greedtour-dense", "greedtour", [](Out& o) { greedPoints(o, 302, 0, 20); }},
         {"digitmod-max", "digitmod", [](Out& o) { o.str("2147483647\n"); }},
@@ -365,6 +463,8 @@ const std::vector<Workload>& workloads() {
         {"fiverow-random", "fiverow", boardRandom},
         {"hoopscore-log", "hoopscore", [](Out& o) { hoopLog(o); }},
         {"hoopscore-prefix", "hoopscore", hoopPrefix},
+        {"hoopscore-head", "hoopscore", hoopSharedHead},
+        {"hoopscore-tag", "hoopscore", hoopSharedTag},
         {"crownpick-start", "crownpick", [](Out& o) { o.str("3 -4 5\n6 7 -8\n"); }},
         {"gapflip-rising", "gapflip", [](Out& o) { gapValues(o); }},
     };
@@ -389,8 +489,9 @@ const std::vector<Curve>& curves() {
         {"troopprod", "q", 0, 1000000, 5, troopQueries},
         // 131072 values, 20000 increments of the given length.
         {"troopprod", "length", 1, 32768, 5, troopIncrements},
+        // A budget of n, so that the fill runs to its end at every size.
         {"palwindow", "n", 0, 5009, 4,
-         [](Out& o, int n) { palWord(o, 204, 100, "abcdefghijklmnopqrstuvwxyz", n); }},
+         [](Out& o, int n) { palWord(o, 204, n, "abcdefghijklmnopqrstuvwxyz", n); }},
         {"greedtour", "n", 0, 500, 4, [](Out& o, int n) { greedPoints(o, 303, -16000, 16000, n); }},
         // 300 names, m events.
         {"hoopscore", "m", 0, 1000000, 5, [](Out& o, int m) { hoopLog(o, 300, m); }},

@@ -6,10 +6,12 @@
 //   1000000000000000000 when n <= 0.
 // Bad input: n above 500, a missing or malformed coordinate, a squared distance above 2^31 - 1:
 //   one line on standard error, "greedtour: problem.in: point 3: y: ...", exit status 1.
-// Cost: O(n^2) to fill the distance table and rank every row by a radix sort, then n walks of n
-//   steps. A step looks at the first few places of its row's order and, only when all of those
-//   are visited, scans the row's 16-bit ranks branch-free (n^3 element steps at worst,
-//   vectorised). Memory: fixed tables of about 3 MB and a 256 KiB read buffer; recursion depth n.
+// Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (a
+//   counting pass and a sort of the few points it picks), then n walks of n steps. A step takes
+//   the first unvisited point of its row's list and, only when all of those are visited, scans
+//   the points the walk has not reached (n^3 element steps at worst). Memory: fixed tables of
+//   about 2.1 MB (the distances in one 2 MiB huge page where Linux grants it) and a 256 KiB read
+//   buffer; recursion depth n.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -20,6 +22,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -79,54 +85,79 @@ class Reader {
 // ---- end of block ----
 
 constexpr int maxn = 500;
-constexpr int width = 512;            // row stride of the rank tables, a whole number of vectors
-constexpr std::int16_t far = 0x7fff;  // above every rank: marks a visited point or padding
+constexpr int near_size = 64;  // the nearest points each row keeps in order
 constexpr std::int64_t limit = 2147483647;
+
+// ---- addition: dst in one huge page (greedtour-wide: 0.79x the time with 4 KiB pages) ----
+// On Linux the table fills one 2 MiB block of its own, which main asks the kernel to back with
+// one huge page instead of 489 pages of 4 KiB, each a page fault at its first write.
+#if defined(__linux__)
+constexpr std::size_t huge_page = std::size_t{1} << 21;
+#else
+constexpr std::size_t huge_page = alignof(std::int64_t);
+#endif
+struct alignas(huge_page) Table {
+    std::int64_t cells[maxn][maxn];
+};
+Table table;
 
 int n;
 std::int32_t x[maxn], y[maxn];
-std::int64_t dst[maxn][maxn];
+std::int64_t (&dst)[maxn][maxn] = table.cells;
 std::int32_t used[maxn];
 
-// rnk[v][i] is the place of point i in row v ordered by (dst[v][i], i), so the smallest rank
-// among unvisited points is the nearest one with the lowest index; ord[v][r] is the point of
-// rank r. gone[i] is far for a visited point and for padding, 0 otherwise.
-std::int16_t rnk[maxn][width];
-std::int16_t ord[maxn][width];
-std::int16_t gone[width];
+// ---- addition: short neighbour lists (greedtour-wide: 0.69x the time of ranking whole rows) ----
+// near[v] lists the min(n, near_size) points nearest to v in order of order_key, so a step takes
+// its first unvisited entry; only when all of them are visited does it scan the points the walk
+// has not reached.
+std::int16_t near[maxn][near_size];
+int unvisited[maxn];  // the points the walk has not reached, in no order
+int place[maxn];      // where each of them stands in unvisited
+int left;             // how many there are
 
-// Fills ord[v] and rnk[v]: the points in order of (dst[v][i], i), by a stable radix sort on the
-// distance of the points taken in index order, one pass per byte that the largest distance needs.
-void rank_row(int v) {
-    static std::uint32_t d[maxn];
-    static std::int16_t spare[maxn];
-    std::uint32_t top = 0;
-    for (int i = 0; i < n; ++i) {
-        d[i] = static_cast<std::uint32_t>(dst[v][i]);
-        top = std::max(top, d[i]);
-    }
-    std::int16_t* from = ord[v];
-    std::int16_t* to = spare;
-    for (int i = 0; i < n; ++i)
-        from[i] = static_cast<std::int16_t>(i);
-    for (int shift = 0; shift < 32 && (top >> shift) != 0; shift += 8) {
-        int count[257] = {};
-        for (int i = 0; i < n; ++i)
-            ++count[(d[i] >> shift & 255) + 1];
-        for (int b = 0; b < 256; ++b)
-            count[b + 1] += count[b];
-        for (int k = 0; k < n; ++k)
-            to[count[d[from[k]] >> shift & 255]++] = from[k];
-        std::swap(from, to);
-    }
-    if (from != ord[v])
-        std::copy(from, from + n, ord[v]);
-    for (int r = 0; r < n; ++r)
-        rnk[v][ord[v][r]] = static_cast<std::int16_t>(r);
+// Point i as seen from v: its distance (below 2^31) above its index, so that the least key is
+// the nearest point with the lowest index.
+std::uint64_t order_key(int v, int i) {
+    return static_cast<std::uint64_t>(dst[v][i]) << 9 | static_cast<std::uint64_t>(i);
 }
 
-// Fills dst from x and y, then the rank tables from dst. A pair whose squared distance exceeds
-// 2^31 - 1 is reported, the first in row order (so i < j: pairs with j < i passed in row j).
+// Fills near[v]: one counting pass over 2048 buckets of the distance finds the bucket that holds
+// the last point listed; the points up to that bucket are placed by bucket, in index order within
+// each, and then sorted by distance, which moves only the few that share a bucket.
+void list_row(int v) {
+    constexpr int buckets = 2048;
+    static std::uint64_t picked[maxn];
+    std::int64_t top = 0;
+    for (int i = 0; i < n; ++i)
+        top = std::max(top, dst[v][i]);
+    int shift = 0;
+    while ((top >> shift) >= buckets)
+        ++shift;
+    int count[buckets] = {};
+    for (int i = 0; i < n; ++i)
+        ++count[dst[v][i] >> shift];
+    const int listed = std::min(n, near_size);
+    int last = 0;
+    for (int total = count[0]; total < listed; total += count[++last]) {
+    }
+    int size = 0;  // count[b] becomes where bucket b starts
+    for (int b = 0; b <= last; ++b)
+        size += std::exchange(count[b], size);
+    for (int i = 0; i < n; ++i) {
+        const std::int64_t b = dst[v][i] >> shift;
+        if (b <= last)
+            picked[count[b]++] = order_key(v, i);
+    }
+    for (int k = 1; k < size; ++k)
+        for (int j = k; j > 0 && picked[j - 1] > picked[j]; --j)
+            std::swap(picked[j - 1], picked[j]);
+    for (int r = 0; r < listed; ++r)
+        near[v][r] = static_cast<std::int16_t>(picked[r] & 511);
+}
+
+// Fills dst from x and y, then the neighbour lists from dst. A pair whose squared distance
+// exceeds 2^31 - 1 is reported, the first in row order (so i < j: pairs with j < i passed in
+// row j).
 void make_dst() {
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
@@ -134,7 +165,8 @@ void make_dst() {
             const std::int64_t dy = std::int64_t{y[i]} - y[j];
             const std::uint64_t ax = static_cast<std::uint64_t>(dx < 0 ? -dx : dx);
             const std::uint64_t ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
-            // |dx| < 2^32, so each square fits in 64 bits unsigned
+            // past 46340 on either axis the one square exceeds the limit; up to it the sum of
+            // the two cannot overflow
             if (ax > 46340 || ay > 46340 || dx * dx + dy * dy > limit)
                 fail({"point", j + 1}, "dx = " + std::to_string(-dx) +
                                            " and dy = " + std::to_string(-dy) + " from point " +
@@ -144,33 +176,35 @@ void make_dst() {
         }
     }
     for (int v = 0; v < n; ++v)
-        rank_row(v);
+        list_row(v);
 }
 
 // The unvisited point nearest to v, lowest index on ties, or -1 when every point is visited.
 int nearest(int v) {
-    // The first few places of row v's order settle almost every step.
-    const std::int16_t* order = ord[v];
-    const int probes = std::min(n, 16);
-    for (int r = 0; r < probes; ++r) {
-        if (used[order[r]] == 0)
-            return order[r];
+    const int listed = std::min(n, near_size);
+    for (int r = 0; r < listed; ++r) {
+        if (used[near[v][r]] == 0)
+            return near[v][r];
     }
-    if (probes == n)
+    if (left == 0)
         return -1;
-    // Otherwise the smallest rank among unvisited points, in one branch-free scan.
-    const std::int16_t* row = rnk[v];
-    const int span = (n + 15) & ~15;  // padding past n is always far in gone
-    std::int16_t best = far;
-    for (int i = 0; i < span; ++i)
-        best = std::min(best, static_cast<std::int16_t>(row[i] | gone[i]));
-    return best == far ? -1 : order[best];
+    std::uint64_t best = UINT64_MAX;
+    for (int k = 0; k < left; ++k)
+        best = std::min(best, order_key(v, unvisited[k]));
+    return static_cast<int>(best & 511);
+}
+
+// Marks v visited: it leaves the unvisited points, whose last one takes its place.
+void visit(int v) {
+    used[v] = 1;
+    const int moved = unvisited[--left];
+    unvisited[place[v]] = moved;
+    place[moved] = place[v];
 }
 
 // Length of the greedy walk that goes on from v over the points not yet used.
 std::int64_t dfs(int v) {
-    used[v] = 1;
-    gone[v] = far;
+    visit(v);
     const int next = nearest(v);
     if (next < 0)
         return 0;
@@ -180,6 +214,10 @@ std::int64_t dfs(int v) {
 }  // namespace
 
 int main() {
+#if defined(__linux__)
+    // Only advice: where the kernel does not take it, the table has small pages.
+    madvise(&table, sizeof table, MADV_HUGEPAGE);
+#endif
     Reader in(open_files());
     n = in.skipSpace() ? in.readInt({"n"}) : 0;  // an empty input counts as n = 0
     if (n > maxn)
@@ -190,11 +228,12 @@ int main() {
     }
     make_dst();
 
-    std::fill(gone + std::max(n, 0), gone + width, far);
     std::int64_t shortest = 1000000000000000000LL;
     for (int s = 0; s < n; ++s) {
         std::fill(used, used + n, 0);
-        std::fill(gone, gone + n, std::int16_t{0});
+        for (int i = 0; i < n; ++i)
+            unvisited[i] = place[i] = i;
+        left = n;
         const std::int64_t t = dfs(s);
         if (t < shortest)
             shortest = t;

@@ -175,8 +175,8 @@ TEST(MatchesModel, Random) {
     // small boxes make coincident points and ties; the widest ones cross the distance limit
     const std::int64_t spans[] = {1, 3, 20, 1000, 23170, 26000};
     for (int round = 0; round < 300; ++round) {
-        // above 16 points a step can need the full scan, not only the first places of a row
-        const int n = static_cast<int>(round % 2 ? rng() % 13 : 17 + rng() % 30);
+        // above 64 points a step can find every listed neighbour visited and scan the rest
+        const int n = static_cast<int>(round % 2 ? rng() % 13 : 50 + rng() % 40);
         const std::int64_t span = spans[rng() % 6];
         std::vector<Point> p(n);
         for (Point& q : p) {
@@ -205,11 +205,11 @@ TEST(MatchesModel, Random) {
 
 TEST(MatchesModel, FullSize) {
     std::mt19937 rng(7);
-    // widths that are and are not a whole number of scan blocks
+    // spread out, dense with ties, and as many points as a row lists, one more, and fewer
     const struct {
         int n;
         std::int64_t span;
-    } sizes[] = {{500, 16000}, {497, 10}, {17, 2}};
+    } sizes[] = {{500, 16000}, {497, 10}, {64, 2}, {65, 2}, {17, 2}};
     for (const auto& size : sizes) {
         std::vector<Point> p(size.n);
         for (Point& q : p) {

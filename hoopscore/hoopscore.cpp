@@ -11,18 +11,18 @@
 //   after a, a number that is not a 32-bit integer, an event name not in the list: one line on
 //   standard error, "hoopscore: basketball.in: event 3: ...", exit status 1, no answer.
 // Cost: time O(input bytes + m * n): each event scans the name list from its front, 64 16-bit
-//   tags (of the length and all the bytes) a step, and checks the entries whose tag matches on
-//   length and first 16 bytes before it compares the rest; names that share a prefix scan as
-//   fast as others (hoopscore-prefix, 50000 names sharing 8 bytes and 50000 events: 42 ms, as
-//   with the 8 bytes different). Memory O(n + name bytes), and the input streams through a
-//   256 KiB buffer.
+//   tags (of the length and all the bytes, keyed afresh in every run) a step, and checks the
+//   entries whose tag matches on length and first 16 bytes before it compares the rest. Memory
+//   O(n + name bytes), and the input streams through a 256 KiB buffer.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,18 +140,43 @@ std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
-// Sixteen bits of a name's length and all of its bytes: equal names have equal tags, and names
-// that differ anywhere share one about once in 65536, which the check after the tag tells apart
-// (eight bits would give a false match every few steps, each a mispredicted branch; a tag of
-// the first 8 bytes alone takes 63x the time on hoopscore-prefix, whose names share them). The
-// first two words are mixed with each other, each later word into the result. Neither of the
-// first two factors is 0: the lowest byte of its constant is a space, which no name's first or
-// ninth byte is. Eight bytes after the name must be readable.
-std::uint16_t tag_of(const Key& key, const char* bytes) {
+// The words that key the tags, drawn afresh in every run, so that no input can pick names that
+// share a tag (hoopscore-tag, whose names share one under the fixed key: 70x the time of
+// hoopscore-head with that key, 1.0x keyed). The first two are xor-ed into a name's first two
+// words, and the lowest byte of each is a space, which no name's first or ninth byte is; the
+// third, odd, is the factor of every later word.
+struct Seed {
+    std::uint64_t word[3];
+};
+
+// The seed from the operating system's random source, or a fixed one where that fails.
+Seed draw_seed() {
+    Seed seed{{0xa0761d6478bd6420, 0xe7037ed1a0b42820, 0x9e3779b97f4a7c15}};
+    try {
+        std::random_device source;
+        for (std::uint64_t& word : seed.word)
+            word = std::uint64_t{source()} << 32 ^ source();
+    } catch (const std::exception&) {
+        // the fixed words stand
+    }
+    seed.word[0] = (seed.word[0] & ~std::uint64_t{0xff}) | ' ';
+    seed.word[1] = (seed.word[1] & ~std::uint64_t{0xff}) | ' ';
+    seed.word[2] |= 1;
+    return seed;
+}
+
+// Sixteen bits of a name's length and all of its bytes under the run's seed: equal names have
+// equal tags, and names that differ anywhere share one about once in 65536, which the check
+// after the tag tells apart (eight bits would give a false match every few steps, each a
+// mispredicted branch; a tag of the first 8 bytes alone takes 63x the time on hoopscore-prefix,
+// whose names share them). The first two words are mixed with each other, each later word into
+// the result. No factor is 0: the lowest byte of each of the first two is a space xor-ed with a
+// name's first or ninth byte, or with 0. Eight bytes after the name must be readable.
+std::uint16_t tag_of(const Key& key, const char* bytes, const Seed& seed) {
     std::uint64_t h =
-        mix(key.head[0] ^ 0xa0761d6478bd6420, key.head[1] ^ 0xe7037ed1a0b42820 ^ (key.length << 8));
+        mix(key.head[0] ^ seed.word[0], key.head[1] ^ seed.word[1] ^ (key.length << 8));
     for (std::size_t i = 16; i < key.length; i += 8)
-        h = mix(h ^ word_at(bytes + i, key.length - i), 0x9e3779b97f4a7c15);
+        h = mix(h ^ word_at(bytes + i, key.length - i), seed.word[2]);
     return static_cast<std::uint16_t>(h >> 48);
 }
 
@@ -203,7 +228,7 @@ class NameList {
         text_.append(8, '\0');
         for (Entry& entry : entries_) {
             entry.key = key_of(text_.data() + entry.start, entry.key.length);
-            tags_.push_back(tag_of(entry.key, text_.data() + entry.start));
+            tags_.push_back(tag_of(entry.key, text_.data() + entry.start, seed_));
         }
         while (entries_.size() % step != 0) {
             entries_.push_back({{SIZE_MAX, {0, 0}}, 0});
@@ -220,7 +245,7 @@ class NameList {
     // after them), or size() when there is none. The tags first (hoopscore-log: a length and
     // memcmp test of every entry takes 4.7x the time).
     std::size_t find(const Key& key, const char* bytes) const {
-        const std::uint16_t t = tag_of(key, bytes);
+        const std::uint16_t t = tag_of(key, bytes, seed_);
         for (std::size_t k = 0; k < count_; k += step) {
             for (std::uint64_t bits = matches(tags_.data() + k, t); bits != 0; bits &= bits - 1) {
                 const std::size_t i = k + static_cast<std::size_t>(__builtin_ctzll(bits));
@@ -244,6 +269,7 @@ class NameList {
                 std::memcmp(text_.data() + entry.start + 16, bytes + 16, key.length - 16) == 0);
     }
 
+    const Seed seed_ = draw_seed();
     std::string text_;
     std::vector<Entry> entries_;
     std::vector<std::uint16_t> tags_;

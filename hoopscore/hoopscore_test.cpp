@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -222,6 +223,36 @@ TEST(Answers, ThousandsOfNamesSharingTheirFirstBytes) {
         for (std::size_t i = 0; i < names.size(); ++i)
             events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
         EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
+    }
+}
+
+// Thousands of names of 24 bytes that share their first 16, so that every entry whose tag
+// matches passes the check of the length and the head, and random events among them: the leader
+// is the one the rules give.
+TEST(Answers, NamesSharingA16ByteHead) {
+    std::mt19937 rng(16);
+    const std::string head = "matchday-2026-12";
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; ++i) {
+        std::string name = head;
+        for (int j = 0; j < 8; ++j)
+            name += static_cast<char>('0' + (i >> (j % 3 * 6) & 63));
+        names.push_back(name);
+    }
+    std::shuffle(names.begin(), names.end(), rng);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Event> events;
+        std::int32_t a = 0;
+        for (int e = 0; e < 4000; ++e) {
+            a += static_cast<std::int32_t>(rng() % 3);
+            // most events name the first 50 entries, so that the points pile up
+            const std::size_t k = rng() % 4 == 0 ? rng() % names.size() : rng() % 50;
+            events.push_back({a, 0, names[k]});
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string input = log_of(names, events);
+        EXPECT_TRUE(
+            e2e::Answers(hoopscore.run(input), model::of("hoopscore").reference(input).output));
     }
 }
 

@@ -4,15 +4,17 @@
 // when s[i] = s[j] and that is less (0 for two equal neighbours), filled by window length and
 // kept two diagonals at a time beside the one being filled. Each length notes during its fill
 // whether a window of it qualifies, and then the leftmost that does; the last length noted is
-// the answer.
+// the answer. The fill stops after two lengths in a row with none, as no longer window can
+// qualify: a window needs at least the deletions of the window inside its two ends.
 // Reads: "message.in": the budget k, then the word (any byte but whitespace is a word byte, a
 //   zero byte included); a missing word is an empty one.
 // Writes: "message.out": the window's 1-based first and last position, "0 0" when none
 //   qualifies.
 // Bad input: a budget that is present but no 32-bit integer, or a word longer than 5009 bytes:
 //   one line on standard error, "palwindow: message.in: k: ...", exit status 1.
-// Cost: time O(n^2) for a word of n <= 5009 bytes. Memory: three diagonals of 16-bit cells
-//   (30 KB) beside the word and the input buffer; 650 to 800 KB resident at the peak.
+// Cost: time O(n^2) for a word of n <= 5009 bytes, less where the fill stops early. Memory:
+//   three diagonals of 16-bit cells (30 KB) beside the word and the input buffer; 650 to 800 KB
+//   resident at the peak.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -157,14 +159,20 @@ int main() {
     // Lengths ascending, so the last one that qualifies is the longest; no value is below 0, so a
     // single character qualifies exactly when k >= 0.
     int best_start = n > 0 && k >= 0 ? 0 : -1, best_end = best_start;
+    // Two lengths in a row with none end the fill: dp[i][j] >= dp[i+1][j-1], since a longest
+    // palindromic subsequence of s[i..j] without its two ends is one of s[i+1..j-1].
+    int misses = k >= 0 ? 0 : 1;  // the lengths in a row just filled with no window that qualifies
     const Step diagonal_of = choose_diagonal();
-    for (int L = 2; L <= n; ++L) {
+    for (int L = 2; L <= n && misses < 2; ++L) {
         if (diagonal_of(L) <= k) {
             const std::int16_t* const cur = dp[L % 3];
             best_start = 0;
             while (cur[best_start] > k)
                 ++best_start;
             best_end = best_start + L - 1;
+            misses = 0;
+        } else {
+            ++misses;
         }
     }
 

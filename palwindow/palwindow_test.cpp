@@ -76,6 +76,20 @@ TEST(Answers, DiagonalsAndBudgets) {
                                   });
 }
 
+// The fill stops after two lengths in a row with no window that qualifies; after one it goes on.
+TEST(Answers, FillStopsAfterTwoLengthsWithNone) {
+    e2e::ExpectAnswers(
+        palwindow,
+        {
+            {"length 3 has none, 4 has abba", "0 abba", "1 4\n"},
+            {"length 3 has none within 1, 4 has abca", "1 xabcay", "2 5\n"},
+            {"length 5 has none within 2, 6 has the word", "2 abbcca", "1 6\n"},
+            {"lengths 2 and 3 have none", "0 abcdefgabcdefg", "1 1\n"},
+            {"a negative budget has none from length 1", "-1 " + std::string(300, 'a'), "0 0\n"},
+            {"a budget of n - 1 fills every length", "5008 " + std::string(5009, 'a'), "1 5009\n"},
+        });
+}
+
 // The one palindrome longer than a byte closes the word, so it starts at the last place of its
 // diagonal: over these lengths that place falls everywhere in the vector loop and its remainder.
 TEST(Answers, PalindromeAtTheLastStart) {
