@@ -94,7 +94,7 @@ BENCHMARK(BM_Update)->Arg(1)->Arg(1000)->Arg(0);
 const SegmentTree::Kernels* kernelSet(benchmark::State& state) {
     const SegmentTree::Kernels& set = SegmentTree::kernelSets[state.range(0)];
     state.SetLabel(set.name);
-    if (!set.supported()) {
+    if (!SegmentTree::cpuHas(set.features)) {
         state.SkipWithError("this CPU does not run these kernels");
         return nullptr;
     }
@@ -108,7 +108,7 @@ void BM_AddRow(benchmark::State& state) {
     }
     auto tree = std::make_unique<SegmentTree>(values());
     for (auto _ : state) {
-        set->addRow(tree->nodes + capacity, capacity, 1);
+        set->add(tree->nodes + capacity, capacity, 1);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * capacity);
@@ -122,7 +122,7 @@ void BM_MergeRow(benchmark::State& state) {
     }
     auto tree = std::make_unique<SegmentTree>(values());
     for (auto _ : state) {
-        set->mergeRow(tree->nodes + capacity / 2, tree->nodes + capacity, capacity / 2);
+        set->merge(tree->nodes + capacity / 2, tree->nodes + capacity, capacity / 2);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * capacity / 2);

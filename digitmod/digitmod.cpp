@@ -16,6 +16,11 @@
 #include <string>
 #include <string_view>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 const char* const program = "digitmod";
@@ -296,6 +301,10 @@ std::FILE* open_files() {
     std::FILE* input = std::fopen(input_name, input_mode);
     if (input == nullptr)
         fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
+#if defined(_WIN32)
+    // The input's bytes as they are: text mode would end it at a 0x1A byte.
+    _setmode(_fileno(input), _O_BINARY);
+#endif
     output = std::fopen(output_name, output_mode);
     if (output == nullptr)
         fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));

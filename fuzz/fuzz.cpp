@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -52,9 +53,9 @@ struct Options {
     double seconds = 0;    // per program; 0: no time limit
     std::uint64_t seed = 1;
     unsigned jobs = 1;
-    double timeout = 20;      // seconds per run
-    runner::Wrapper wrapper;  // the command each run starts the program through
-    std::string bin_dir = FUZZ_BIN_DIR;
+    double timeout = 20;                 // seconds per run
+    runner::Wrapper wrapper;             // the command each run starts the program through
+    std::string bin_dir = FUZZ_BIN_DIR;  // or $E2E_PROGRAM_DIR, a cross build's programs
     std::string examples_dir = FUZZ_EXAMPLES_DIR;
     std::string regressions_dir = FUZZ_REGRESSIONS_DIR;
     std::string save_dir = FUZZ_SAVE_DIR;
@@ -129,6 +130,8 @@ Finding judge(const Model& m, const Verdict& v, const Outcome& o) {
         return {"signal", "killed by signal " + std::to_string(o.status - 128)};
     if (!o.stdout_text.empty())
         return {"stdout", "wrote to standard output"};
+    if (!o.text_line_ends)
+        return {"line-end", "a line break of the output file without its CR, on Windows"};
     if (o.status == 0) {
         if (!o.error.empty())
             return {"stderr-on-success", "exit 0 with text on standard error"};
@@ -512,7 +515,7 @@ void say(const std::string& text) {
 class Campaign {
   public:
     Campaign(const Model& m, const Options& opt) : m_(m), opt_(opt), maker_(m, load_seeds(m, opt)) {
-        program_ = opt.bin_dir + "/" + m.name;
+        program_ = runner::program_in(opt.bin_dir, m.name);
     }
 
     const Model& model() const { return m_; }
@@ -677,7 +680,7 @@ class Campaign {
 void campaign(Campaign& c, const Options& opt, unsigned workers) {
     const auto start = Clock::now();
     const bool special_ok = c.special_cases();
-    if (!special_ok && !fs::exists(opt.bin_dir + "/" + c.model().name))
+    if (!special_ok && !fs::exists(runner::program_in(opt.bin_dir, c.model().name)))
         return;
     std::atomic<std::uint64_t> next{0};
     auto work = [&] {
@@ -739,6 +742,8 @@ bool replaying(const Options& opt) {
 
 Options parse(int argc, char** argv) {
     Options opt;
+    if (const char* dir = std::getenv("E2E_PROGRAM_DIR"); dir != nullptr && *dir != '\0')
+        opt.bin_dir = dir;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&]() -> std::string {

@@ -26,6 +26,11 @@
 #include <string>
 #include <string_view>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 const int maxn = 5010;
@@ -104,7 +109,7 @@ std::int16_t dp[3][maxn];
 
 // ---- addition: a diagonal per vector width (palwindow-lower-100: 1.5x with SSE2 alone) ----
 // Fills the diagonal of length L from the two before it and returns its least value. One loop,
-// compiled for each target below; main picks one for the CPU.
+// compiled for each kernel below; main runs the first one the CPU offers.
 [[gnu::always_inline]] inline int diagonal(int L) {
     const std::int16_t* __restrict const two = dp[(L - 2) % 3];
     const std::int16_t* __restrict const one = dp[(L - 1) % 3];
@@ -122,24 +127,76 @@ std::int16_t dp[3][maxn];
     return least;
 }
 
+int diagonal_portable(int L) {
+    return diagonal(L);
+}
+
+// One way to fill a diagonal, and the CPU features it needs, as __builtin_cpu_supports names them,
+// split by spaces.
+struct Kernel {
+    const char* name;
+    const char* features;
+    int (*fill)(int L);
+};
+
+// Everything specific to x86-64 stands below: the vector kernels, the CPU probe and the table that
+// offers them. Other machines run the portable loop, which GCC vectorises for them at -O3.
+#if defined(__x86_64__)
 [[gnu::target("avx512bw")]] int diagonal_avx512(int L) {
     return diagonal(L);
 }
 [[gnu::target("avx2")]] int diagonal_avx2(int L) {
     return diagonal(L);
 }
-int diagonal_portable(int L) {
-    return diagonal(L);
+
+// Whether this CPU offers every feature named in `features`.
+bool cpu_has(const char* features) {
+    __builtin_cpu_init();
+    for (const char* name = features; *name != '\0';) {
+        // Whether the name at `name`, up to a space or the end, is `feature`.
+        const auto is = [name](const char* feature) {
+            const char* c = name;
+            while (*feature != '\0' && *c == *feature) {
+                ++c;
+                ++feature;
+            }
+            return *feature == '\0' && (*c == ' ' || *c == '\0');
+        };
+        const bool has = is("avx512bw") ? __builtin_cpu_supports("avx512bw")
+                         : is("avx2")   ? __builtin_cpu_supports("avx2")
+                                        : false;
+        if (!has)
+            return false;
+        while (*name != ' ' && *name != '\0')
+            ++name;
+        while (*name == ' ')
+            ++name;
+    }
+    return true;
 }
 
-using Step = int (*)(int);
+// Every kernel, fastest first; the last is the portable loop, which every CPU runs.
+const Kernel kernels[] = {
+    {"avx512bw", "avx512bw", diagonal_avx512},
+    {"avx2", "avx2", diagonal_avx2},
+    {"portable", "", diagonal_portable},
+};
+#else
+bool cpu_has(const char* features) {
+    return *features == '\0';
+}
 
-Step choose_diagonal() {
-    if (__builtin_cpu_supports("avx512bw"))
-        return diagonal_avx512;
-    if (__builtin_cpu_supports("avx2"))
-        return diagonal_avx2;
-    return diagonal_portable;
+const Kernel kernels[] = {
+    {"portable", "", diagonal_portable},
+};
+#endif
+
+// The first kernel this CPU runs.
+const Kernel& chosen_kernel() {
+    const Kernel* kernel = kernels;
+    while (!cpu_has(kernel->features))  // the last one always runs
+        ++kernel;
+    return *kernel;
 }
 
 }  // namespace
@@ -162,7 +219,7 @@ int main() {
     // Two lengths in a row with none end the fill: dp[i][j] >= dp[i+1][j-1], since a longest
     // palindromic subsequence of s[i..j] without its two ends is one of s[i+1..j-1].
     int misses = k >= 0 ? 0 : 1;  // the lengths in a row just filled with no window that qualifies
-    const Step diagonal_of = choose_diagonal();
+    const auto diagonal_of = chosen_kernel().fill;
     for (int L = 2; L <= n && misses < 2; ++L) {
         if (diagonal_of(L) <= k) {
             const std::int16_t* const cur = dp[L % 3];
@@ -401,6 +458,10 @@ std::FILE* open_files() {
     std::FILE* input = std::fopen(input_name, input_mode);
     if (input == nullptr)
         fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
+#if defined(_WIN32)
+    // The input's bytes as they are: text mode would end it at a 0x1A byte.
+    _setmode(_fileno(input), _O_BINARY);
+#endif
     output = std::fopen(output_name, output_mode);
     if (output == nullptr)
         fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));

@@ -49,6 +49,10 @@ TEST(Answers, LongestWindowWithinTheBudget) {
             {"bytes of 128 and above", "0 \xe9z\xe9\xc9", "1 3\n"},
             {"a zero byte is part of the word", "0 ab\0ba"s, "1 5\n"},
             {"a zero byte is compared like any byte", "0 \0a\0b"s, "1 3\n"},
+            // Windows' text mode would end the input at 0x1A (octal 032); the word stays whole.
+            {"a 0x1a byte is part of the word", "2\nab\032cdba\n", "1 7\n"},
+            {"a 0x1a byte is compared like any byte", "0 \032a\032b", "1 3\n"},
+            {"CRLF line ends are whitespace", "1\r\nabca\r\n", "1 4\n"},
             {"nothing after the word is read", "0 aa 99999999999 x", "1 2\n"},
             {"a word of 5009 bytes fills the table", "0 " + std::string(5009, '\xff'), "1 5009\n"},
             {"5008 equal bytes and one other", "0 " + std::string(5008, 'a') + "b", "1 5008\n"},

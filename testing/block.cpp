@@ -28,6 +28,10 @@
 // - Until the input ends at least `ahead` bytes stay buffered past the current one once look()
 //   has topped up, so a usual token lies whole in the buffer and is parsed in place.
 // - Both files are unbuffered in stdio: the reader and `answer` are their buffers.
+// - On Windows the input is read in binary mode, so that the same bytes give the same answer on
+//   every machine: in text mode the C runtime would end the input at a 0x1A byte, silently. The
+//   reader takes \r for whitespace, so CRLF line ends read as LF ones do. The output stays a text
+//   stream, whose lines end in CRLF there. A program includes <fcntl.h> and <io.h> on Windows.
 
 // ---- block: interface ----
 // Reading the input and reporting, defined after main. An item of the input as a message names
@@ -309,6 +313,10 @@ std::FILE* open_files() {
     std::FILE* input = std::fopen(input_name, input_mode);
     if (input == nullptr)
         fail_file(input_name, std::string("cannot open: ") + std::strerror(errno));
+#if defined(_WIN32)
+    // The input's bytes as they are: text mode would end it at a 0x1A byte.
+    _setmode(_fileno(input), _O_BINARY);
+#endif
     output = std::fopen(output_name, output_mode);
     if (output == nullptr)
         fail_file(output_name, std::string("cannot create: ") + std::strerror(errno));

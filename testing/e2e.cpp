@@ -52,6 +52,14 @@ const runner::Wrapper& wrapper() {
     return words;
 }
 
+// $E2E_PROGRAM_DIR: where the programs of a cross build are, run in place of the ones built here.
+std::string program_path(const std::string& path) {
+    const char* dir = std::getenv("E2E_PROGRAM_DIR");
+    if (!dir || !*dir)
+        return path;
+    return runner::program_in(dir, fs::path(path).filename().string());
+}
+
 ::testing::AssertionResult as_assertion(const std::string& fault) {
     if (fault.empty())
         return ::testing::AssertionSuccess();
@@ -72,13 +80,13 @@ Outcome Program::run(std::string_view input) const {
 }
 
 Outcome Program::run_in(const ScratchDir& dir) const {
-    return runner::run_in(path, dir.path(), output_name, limits(), wrapper());
+    return runner::run_in(program_path(path), dir.path(), output_name, limits(), wrapper());
 }
 
 Program program(const std::string& name) {
     for (const ProgramEntry& p : program_list)
         if (p.name == name)
-            return {std::string(BIN_DIR) + "/" + p.name, p.input, p.output};
+            return {runner::program_in(BIN_DIR, p.name), p.input, p.output};
     throw std::logic_error("no program " + name + " in the program list");
 }
 
@@ -92,8 +100,8 @@ Program program(const std::string& name) {
 
 void ExpectFileFailures(const Program& program, std::string_view valid_input) {
     for (const runner::FileFailure& failure :
-         runner::file_failures(program.path, program.input_name, program.output_name, valid_input,
-                               limits(), wrapper()))
+         runner::file_failures(program_path(program.path), program.input_name, program.output_name,
+                               valid_input, limits(), wrapper()))
         EXPECT_TRUE(failure.fault.empty()) << failure.what << ": " << failure.fault;
 }
 

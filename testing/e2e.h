@@ -32,7 +32,10 @@ struct Program {
     // Writes `input` as the input file in a fresh directory and runs there.
     // With E2E_SAVE_INPUTS=DIR set, the input is also kept as
     // DIR/PROGRAM/HASH.in (the fuzz campaign's seeds). With E2E_WRAPPER set,
-    // every run starts the program through that command (runner::Wrapper).
+    // every run starts the program through that command (runner::Wrapper), and with
+    // E2E_PROGRAM_DIR=DIR set, the program of the same name in DIR (NAME or NAME.exe, a cross
+    // build's) is run instead. A Windows program's output is read as a text file there reads
+    // it: its CRLF line ends as LF.
     Outcome run(std::string_view input) const;
     // Runs in a directory the test has prepared (a missing input file, an
     // output name taken by a directory, ...).
@@ -43,7 +46,7 @@ struct Program {
 Program program(const std::string& name);
 
 // Exit status 0, nothing on standard error or standard output, and the output
-// file holds exactly `expected`.
+// file holds exactly `expected` (on Windows, with each line end as CRLF).
 ::testing::AssertionResult Answers(const Outcome& outcome, std::string_view expected);
 
 // Exit status 1, one line on standard error that starts with `prefix` (for
@@ -51,8 +54,8 @@ Program program(const std::string& name);
 // The output file is not checked.
 ::testing::AssertionResult FailsWith(const Outcome& outcome, std::string_view prefix);
 
-// The four ways the files themselves can fail (runner::file_failures).
-// `valid_input` is any input the program answers.
+// The four ways the files themselves can fail (runner::file_failures), their errors worded as
+// the program's C runtime words them. `valid_input` is any input the program answers.
 void ExpectFileFailures(const Program& program, std::string_view valid_input);
 
 // One row of a table: what it shows (the input is shown where this is empty), the input, and the

@@ -79,6 +79,21 @@ std::string executable(const std::string& name) {
     fail("no " + name + " in PATH");
 }
 
+// Each CRLF of `text` as LF, as a Windows program reads a text file back; false when a line break
+// stands without its CR.
+bool read_as_text(std::string& text) {
+    std::string lines;
+    bool every_line_end = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        every_line_end = every_line_end && (text[i] != '\n' || (i > 0 && text[i - 1] == '\r'));
+        lines += text[i];
+    }
+    text = std::move(lines);
+    return every_line_end;
+}
+
 }  // namespace
 
 Wrapper wrapper_from(std::string_view command) {
@@ -193,13 +208,27 @@ Result run_in(const std::string& program, const fs::path& dir, const std::string
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     result.stdout_text = slurp(out_file);
     result.error = slurp(err_file);
+    if (is_windows(program))
+        result.text_line_ends = read_as_text(result.error);
     std::error_code ignored;
     fs::remove(out_file, ignored);
     fs::remove(err_file, ignored);
     const fs::path output = dir / output_name;
-    if (fs::is_regular_file(output))
+    if (fs::is_regular_file(output)) {
         result.output = slurp(output);
+        if (is_windows(program))
+            result.text_line_ends = read_as_text(*result.output) && result.text_line_ends;
+    }
     return result;
+}
+
+std::string program_in(const fs::path& dir, const std::string& name) {
+    const fs::path windows = dir / (name + ".exe");
+    return (fs::exists(windows) ? windows : dir / name).string();
+}
+
+bool is_windows(const std::string& program) {
+    return fs::path(program).extension() == ".exe";
 }
 
 std::string escaped(std::string_view bytes, std::size_t limit) {
@@ -250,6 +279,8 @@ std::string describe(const Result& result, std::size_t limit) {
         os << "exit status " << result.status;
     os << ", stderr " << escaped(result.error, limit) << ", output "
        << (result.output ? escaped(*result.output, limit) : std::string("none"));
+    if (!result.text_line_ends)
+        os << " (a line break without its CR)";
     if (!result.stdout_text.empty())
         os << ", stdout " << escaped(result.stdout_text, limit);
     return os.str();
@@ -257,7 +288,7 @@ std::string describe(const Result& result, std::size_t limit) {
 
 std::string not_answer(const Result& result, std::string_view expected) {
     if (result.status == 0 && !result.timed_out && result.error.empty() &&
-        result.stdout_text.empty() && result.output == expected)
+        result.stdout_text.empty() && result.output == expected && result.text_line_ends)
         return "";
     return "expected the answer " + escaped(expected) + ", got " + describe(result);
 }
@@ -275,7 +306,10 @@ std::string not_refusal(const Result& result, std::string_view prefix) {
 std::vector<FileFailure> file_failures(const std::string& program, const std::string& input_name,
                                        const std::string& output_name, std::string_view valid_input,
                                        const Limits& limits, const Wrapper& wrapper) {
-    const std::string name = fs::path(program).filename().string();
+    // A Windows C runtime cannot open a directory at all, and says so in its own words.
+    const bool windows = is_windows(program);
+    const fs::path path(program);
+    const std::string name = (windows ? path.stem() : path.filename()).string();
     const std::string in = name + ": " + input_name + ": ";
     const std::string out = name + ": " + output_name + ": ";
     std::vector<FileFailure> failures;
@@ -294,8 +328,9 @@ std::vector<FileFailure> file_failures(const std::string& program, const std::st
     {
         ScratchDir dir("files");
         fs::create_directory(dir.path() / input_name);
-        const Result result =
-            check("input is a directory", dir, in + "cannot read: Is a directory\n");
+        const Result result = check(
+            "input is a directory", dir,
+            in + (windows ? "cannot open: Permission denied\n" : "cannot read: Is a directory\n"));
         if (failures.back().fault.empty() && !result.output.value_or("").empty())
             failures.back().fault = "text in the output file: " + describe(result);
     }
@@ -303,7 +338,9 @@ std::vector<FileFailure> file_failures(const std::string& program, const std::st
         ScratchDir dir("files");
         dir.write(input_name, valid_input);
         fs::create_directory(dir.path() / output_name);
-        check("output name taken by a directory", dir, out + "cannot create: Is a directory\n");
+        check("output name taken by a directory", dir,
+              out + (windows ? "cannot create: Permission denied\n"
+                             : "cannot create: Is a directory\n"));
     }
     if (fs::exists("/dev/full")) {
         ScratchDir dir("files");

@@ -23,6 +23,10 @@ struct Result {
     std::string stdout_text;
     std::string error;
     std::optional<std::string> output;
+    // False when a Windows program's standard error or output file holds a line break without
+    // the CR before it, which a text stream there never writes (both have their CRLF line ends
+    // read as LF).
+    bool text_line_ends = true;
 };
 
 struct Limits {
@@ -55,7 +59,8 @@ using Wrapper = std::vector<std::string>;
 Wrapper wrapper_from(std::string_view command);
 
 // Runs `program` with `dir` as its working directory, in a process group of
-// its own, with no core dumps, through `wrapper` when one is given. Unless
+// its own, with no core dumps, through `wrapper` when one is given. The
+// standard error and output file of a Windows program are read as text: CRLF as LF. Unless
 // set already, ASAN_OPTIONS and UBSAN_OPTIONS make a sanitizer report end in
 // exit status 66, which cannot pass for a program's own exit status 1. Safe
 // to call from several threads. Throws std::runtime_error when the run
@@ -63,6 +68,15 @@ Wrapper wrapper_from(std::string_view command);
 Result run_in(const std::string& program, const std::filesystem::path& dir,
               const std::string& output_name, const Limits& limits = {},
               const Wrapper& wrapper = {});
+
+// The program NAME in `dir`: dir/NAME, or dir/NAME.exe where dir holds that, as a Windows build
+// does.
+std::string program_in(const std::filesystem::path& dir, const std::string& name);
+
+// Whether `program` is a Windows executable (NAME.exe). Its C runtime writes a text file's line
+// breaks as CRLF and words some errors of its own: an input that is a directory cannot be
+// opened, "Permission denied", and neither can an output name taken by a directory.
+bool is_windows(const std::string& program);
 
 // The bytes of a file ("" when it cannot be read), and the writing of one.
 std::string slurp(const std::filesystem::path& file);

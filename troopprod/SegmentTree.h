@@ -14,10 +14,9 @@
 // O((r - l + 1) + log leafCount). Memory: the fixed node array, 1.6 MB.
 //
 // An update's leaf increments and row merges run on kernels chosen once for the
-// CPU: AVX-512, AVX2 or plain x86-64, each giving the same entries.
+// CPU: on x86-64 AVX-512, AVX2 or the portable loops, elsewhere the portable
+// loops alone, each giving the same entries.
 #pragma once
-
-#include <immintrin.h>
 
 #include <cassert>
 #include <cstdint>
@@ -99,7 +98,7 @@ class SegmentTree {
         assert(0 <= value && value < MOD);
         l += leafCount;
         r += leafCount;
-        kernels().addRow(nodes + l, r - l + 1, value);
+        kernels().add(nodes + l, r - l + 1, value);
         l >>= 1;
         r >>= 1;
         while (l < r) {
@@ -142,10 +141,12 @@ class SegmentTree {
         // whose children did not change merges to its own value.
         from &= ~7;
         to |= 7;
-        kernels().mergeRow(nodes + from, nodes + 2 * from, to - from + 1);
+        kernels().merge(nodes + from, nodes + 2 * from, to - from + 1);
     }
 
-    // The update's kernels. Each one's row may have any length and need not be aligned.
+  public:
+    // The portable loops of the update's kernels, which every set below builds on. A row may have
+    // any length and need not be aligned.
 
     // x[0..count) each gain value, reduced once: one loop, compiled for every target below.
     [[gnu::always_inline]] static void addRowBody(int* x, int count, int value) {
@@ -168,101 +169,150 @@ class SegmentTree {
         }
     }
 
-    // ---- addition: AVX-512 leaf increments (troopprod-alternating: 32 -> 20 ms) ----
-    // (Measured with the AVX-512 merge in place, as the AVX2 one with the AVX2 merge.)
-    [[gnu::target("avx512f,avx512dq")]] static void addRowAvx512(int* x, int count, int value) {
-        addRowBody(x, count, value);
-    }
-
-    // ---- addition: AVX-512 row merge, 8 entries a step (troopprod-alternating: 93 -> 32 ms) ----
-    // The arithmetic of mergeRowBody, with each pair of children read as one 64-bit lane: its
-    // two halves multiply into the exact 64-bit product (vpmuldq), which converts to double
-    // exactly; the quotient is truncated as a double (vrndscalepd) and p - q * MOD is one
-    // fused step, each exact as argued there.
-    // (GCC 12 warns on the intrinsics' own placeholder operands, its bug 105593.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-    [[gnu::target("avx512f,avx512dq")]] static void mergeRowAvx512(int* parent, const int* child,
-                                                                   int count) {
-        const __m512d inverse = _mm512_set1_pd(1.0 / MOD);
-        const __m512d mod = _mm512_set1_pd(MOD);
-        int k = 0;
-        for (; k + 8 <= count; k += 8) {
-            const __m512i pairs = _mm512_loadu_si512(child + 2 * k);
-            const __m512i products = _mm512_mul_epi32(pairs, _mm512_srli_epi64(pairs, 32));
-            const __m512d p = _mm512_cvtepi64_pd(products);
-            const __m512d q = _mm512_roundscale_pd(_mm512_mul_pd(p, inverse),
-                                                   _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-            const __m256i rest = _mm512_cvttpd_epi32(_mm512_fnmadd_pd(q, mod, p));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(parent + k), rest);
-        }
-        mergeRowBody(parent + k, child + 2 * k, count - k);
-    }
-#pragma GCC diagnostic pop
-
-    // ---- addition: AVX2 leaf increments (troopprod-alternating: 51 -> 39 ms) ----
-    [[gnu::target("avx2,fma")]] static void addRowAvx2(int* x, int count, int value) {
-        addRowBody(x, count, value);
-    }
-
-    // ---- addition: AVX2 row merge, 4 entries a step (troopprod-alternating: 93 -> 51 ms) ----
-    // As the AVX-512 merge, but AVX2 converts no 64-bit integer to double: added to the bits
-    // of the double 2^52 + 2^51, a product |p| < 2^51 gives the bits of 2^52 + 2^51 + p, from
-    // which subtracting 2^52 + 2^51 leaves p, exactly.
-    [[gnu::target("avx2,fma")]] static void mergeRowAvx2(int* parent, const int* child, int count) {
-        const __m256d inverse = _mm256_set1_pd(1.0 / MOD);
-        const __m256d mod = _mm256_set1_pd(MOD);
-        const __m256d magic = _mm256_set1_pd(6755399441055744.0);  // 2^52 + 2^51
-        int k = 0;
-        for (; k + 4 <= count; k += 4) {
-            const __m256i pairs =
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(child + 2 * k));
-            const __m256i products = _mm256_mul_epi32(pairs, _mm256_srli_epi64(pairs, 32));
-            const __m256d p = _mm256_sub_pd(
-                _mm256_castsi256_pd(_mm256_add_epi64(products, _mm256_castpd_si256(magic))), magic);
-            const __m256d q =
-                _mm256_round_pd(_mm256_mul_pd(p, inverse), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
-            const __m128i rest = _mm256_cvttpd_epi32(_mm256_fnmadd_pd(q, mod, p));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(parent + k), rest);
-        }
-        mergeRowBody(parent + k, child + 2 * k, count - k);
-    }
-
-    static void addRowPortable(int* x, int count, int value) {
-        addRowBody(x, count, value);
-    }
-    static void mergeRowPortable(int* parent, const int* child, int count) {
-        mergeRowBody(parent, child, count);
-    }
-
-  public:
-    // One set of the update's kernels, and the CPUs that run it.
+    // One set of the update's kernels, and the CPU features it needs, as __builtin_cpu_supports
+    // names them, split by spaces.
     struct Kernels {
         const char* name;
-        bool (*supported)();
-        void (*addRow)(int* x, int count, int value);
-        void (*mergeRow)(int* parent, const int* child, int count);
+        const char* features;
+        void (*add)(int* x, int count, int value);
+        void (*merge)(int* parent, const int* child, int count);
     };
 
-    // Every set, fastest first; the last runs on any x86-64 CPU.
-    static constexpr Kernels kernelSets[] = {
-        {"avx512",
-         [] { return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"); },
-         addRowAvx512, mergeRowAvx512},
-        {"avx2", [] { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"); },
-         addRowAvx2, mergeRowAvx2},
-        {"portable", [] { return true; }, addRowPortable, mergeRowPortable},
-    };
+    // Every set, fastest first; the last is the portable loops, which every CPU runs.
+    static const Kernels kernelSets[];
+
+    // Whether this CPU offers every feature named in `features`.
+    static bool cpuHas(const char* features);
 
     // The first set this CPU supports, chosen once, at the first call.
     static const Kernels& kernels() {
         static const Kernels& chosen = []() -> const Kernels& {
-            __builtin_cpu_init();
             const Kernels* set = kernelSets;
-            while (!set->supported())  // the last set always is
+            while (!cpuHas(set->features))  // the last set always is
                 ++set;
             return *set;
         }();
         return chosen;
     }
 };
+
+namespace segment_tree_kernels {
+
+inline void addRowPortable(int* x, int count, int value) {
+    SegmentTree::addRowBody(x, count, value);
+}
+inline void mergeRowPortable(int* parent, const int* child, int count) {
+    SegmentTree::mergeRowBody(parent, child, count);
+}
+
+}  // namespace segment_tree_kernels
+
+// Everything specific to x86-64 stands below: the vector kernels, the CPU probe and the table that
+// offers them. Other machines run the portable loops, which GCC vectorises for them at -O3.
+#if defined(__x86_64__)
+#include <immintrin.h>
+
+namespace segment_tree_kernels {
+
+// ---- addition: AVX-512 leaf increments (troopprod-alternating: 32 -> 20 ms) ----
+[[gnu::target("avx512f,avx512dq")]] inline void addRowAvx512(int* x, int count, int value) {
+    SegmentTree::addRowBody(x, count, value);
+}
+
+// ---- addition: AVX-512 row merge, 8 entries a step (troopprod-alternating: 93 -> 32 ms) ----
+// The arithmetic of mergeRowBody, with each pair of children read as one 64-bit lane: its
+// two halves multiply into the exact 64-bit product (vpmuldq), which converts to double
+// exactly; the quotient is truncated as a double (vrndscalepd) and p - q * MOD is one
+// fused step, each exact as argued there.
+// (GCC 12 warns on the intrinsics' own placeholder operands, its bug 105593.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+[[gnu::target("avx512f,avx512dq")]] inline void mergeRowAvx512(int* parent, const int* child,
+                                                               int count) {
+    const __m512d inverse = _mm512_set1_pd(1.0 / MOD);
+    const __m512d mod = _mm512_set1_pd(MOD);
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        const __m512i pairs = _mm512_loadu_si512(child + 2 * k);
+        const __m512i products = _mm512_mul_epi32(pairs, _mm512_srli_epi64(pairs, 32));
+        const __m512d p = _mm512_cvtepi64_pd(products);
+        const __m512d q =
+            _mm512_roundscale_pd(_mm512_mul_pd(p, inverse), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m256i rest = _mm512_cvttpd_epi32(_mm512_fnmadd_pd(q, mod, p));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(parent + k), rest);
+    }
+    SegmentTree::mergeRowBody(parent + k, child + 2 * k, count - k);
+}
+#pragma GCC diagnostic pop
+
+// ---- addition: AVX2 leaf increments (troopprod-alternating: 51 -> 39 ms) ----
+[[gnu::target("avx2,fma")]] inline void addRowAvx2(int* x, int count, int value) {
+    SegmentTree::addRowBody(x, count, value);
+}
+
+// ---- addition: AVX2 row merge, 4 entries a step (troopprod-alternating: 93 -> 51 ms) ----
+// As the AVX-512 merge, but AVX2 converts no 64-bit integer to double: added to the bits
+// of the double 2^52 + 2^51, a product |p| < 2^51 gives the bits of 2^52 + 2^51 + p, from
+// which subtracting 2^52 + 2^51 leaves p, exactly.
+[[gnu::target("avx2,fma")]] inline void mergeRowAvx2(int* parent, const int* child, int count) {
+    const __m256d inverse = _mm256_set1_pd(1.0 / MOD);
+    const __m256d mod = _mm256_set1_pd(MOD);
+    const __m256d magic = _mm256_set1_pd(6755399441055744.0);  // 2^52 + 2^51
+    int k = 0;
+    for (; k + 4 <= count; k += 4) {
+        const __m256i pairs = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(child + 2 * k));
+        const __m256i products = _mm256_mul_epi32(pairs, _mm256_srli_epi64(pairs, 32));
+        const __m256d p = _mm256_sub_pd(
+            _mm256_castsi256_pd(_mm256_add_epi64(products, _mm256_castpd_si256(magic))), magic);
+        const __m256d q =
+            _mm256_round_pd(_mm256_mul_pd(p, inverse), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __m128i rest = _mm256_cvttpd_epi32(_mm256_fnmadd_pd(q, mod, p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(parent + k), rest);
+    }
+    SegmentTree::mergeRowBody(parent + k, child + 2 * k, count - k);
+}
+
+}  // namespace segment_tree_kernels
+
+inline bool SegmentTree::cpuHas(const char* features) {
+    __builtin_cpu_init();
+    for (const char* name = features; *name != '\0';) {
+        // Whether the name at `name`, up to a space or the end, is `feature`.
+        const auto is = [name](const char* feature) {
+            const char* c = name;
+            while (*feature != '\0' && *c == *feature) {
+                ++c;
+                ++feature;
+            }
+            return *feature == '\0' && (*c == ' ' || *c == '\0');
+        };
+        const bool has = is("avx512f")    ? __builtin_cpu_supports("avx512f")
+                         : is("avx512dq") ? __builtin_cpu_supports("avx512dq")
+                         : is("avx2")     ? __builtin_cpu_supports("avx2")
+                         : is("fma")      ? __builtin_cpu_supports("fma")
+                                          : false;
+        if (!has)
+            return false;
+        while (*name != ' ' && *name != '\0')
+            ++name;
+        while (*name == ' ')
+            ++name;
+    }
+    return true;
+}
+
+inline const SegmentTree::Kernels SegmentTree::kernelSets[] = {
+    {"avx512", "avx512f avx512dq", segment_tree_kernels::addRowAvx512,
+     segment_tree_kernels::mergeRowAvx512},
+    {"avx2", "avx2 fma", segment_tree_kernels::addRowAvx2, segment_tree_kernels::mergeRowAvx2},
+    {"portable", "", segment_tree_kernels::addRowPortable, segment_tree_kernels::mergeRowPortable},
+};
+#else
+inline bool SegmentTree::cpuHas(const char* features) {
+    return *features == '\0';
+}
+
+inline const SegmentTree::Kernels SegmentTree::kernelSets[] = {
+    {"portable", "", segment_tree_kernels::addRowPortable, segment_tree_kernels::mergeRowPortable},
+};
+#endif

@@ -281,7 +281,7 @@ namespace {
 class Kernels : public testing::TestWithParam<int> {
   protected:
     void SetUp() override {
-        if (!set().supported())
+        if (!SegmentTree::cpuHas(set().features))
             GTEST_SKIP() << "this CPU does not run the " << set().name << " kernels";
     }
     static const SegmentTree::Kernels& set() { return SegmentTree::kernelSets[GetParam()]; }
@@ -313,7 +313,7 @@ TEST_P(Kernels, AddRowIncrementsEachEntryAndReducesOnce) {
                 }
                 std::fill(row, row + offset, guard);
                 std::fill(row + offset + count, std::end(row), guard);
-                set().addRow(row + offset, count, value);
+                set().add(row + offset, count, value);
                 ASSERT_EQ(std::vector<int>(std::begin(row), std::end(row)), expected);
             }
         }
@@ -357,7 +357,7 @@ TEST_P(Kernels, MergeRowMatchesTheExactRemainder) {
                     expected[static_cast<std::size_t>(k)] = static_cast<int>(
                         static_cast<std::int64_t>(child[2 * k]) * child[2 * k + 1] % MOD);
                 std::fill(std::begin(parent), std::end(parent), guard);
-                set().mergeRow(parent + offset, child + 2 * offset, count);
+                set().merge(parent + offset, child + 2 * offset, count);
                 ASSERT_EQ(std::vector<int>(std::begin(parent), std::end(parent)), expected);
                 ASSERT_EQ(std::vector<int>(std::begin(child), std::end(child)), children);
             }
@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(SegmentTree, Kernels,
 TEST(SegmentTree, KernelsAreTheFirstSetThisCpuRuns) {
     const SegmentTree::Kernels* first = nullptr;
     for (const SegmentTree::Kernels& set : SegmentTree::kernelSets)
-        if (first == nullptr && set.supported())
+        if (first == nullptr && SegmentTree::cpuHas(set.features))
             first = &set;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(&SegmentTree::kernels(), first) << SegmentTree::kernels().name;
