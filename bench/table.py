@@ -133,7 +133,7 @@ def workloads(work, checksums, targets_file, update, strict):
         same = "-" if before_sha == "-" else ("same" if before_sha == out_sha else "DIFFERS")
         if check != "ok" or same == "DIFFERS":
             bad += 1
-        fresh.append((name, in_sha, out_sha, status == "0" and before_sha == out_sha))
+        fresh.append((name, in_sha, out_sha, status == "0" and before_sha == out_sha, prog))
 
         row = [name, size(nbytes)]
         if mine:
@@ -176,21 +176,25 @@ def workloads(work, checksums, targets_file, update, strict):
     print(f"{len(met)} of {len(checked)} met")
 
     if update:
-        if not all(ok for *_, ok in fresh):
+        if not all(ok for *_, ok, _ in fresh):
             print("bench/run: checksums not updated: some outputs differ from the baseline's or"
                   " a program failed", file=sys.stderr)
             return 1
-        old = {}
-        if os.path.exists(checksums):
-            old = {r[0]: " ".join(r) + "\n" for r in records(checksums)}
-        for name, in_sha, out_sha, _ in fresh:
-            old[name] = f"{name} {in_sha} {out_sha}\n"
-        with open(checksums, "w") as f:
-            f.write("# workload, sha256 of its input, sha256 of the output (equal to the"
-                    " baseline's)\n")
-            for name in sorted(old):
-                f.write(old[name])
-        print(f"bench/run: wrote {checksums}", file=sys.stderr)
+        # One file per program: a change to one program's answers touches its own.
+        programs = {}
+        for name, in_sha, out_sha, _, prog in fresh:
+            programs.setdefault(prog, []).append(f"{name} {in_sha} {out_sha}\n")
+        for prog, lines in sorted(programs.items()):
+            path = os.path.join(checksums, prog)
+            old = {r[0]: " ".join(r) + "\n" for r in records(path)} if os.path.exists(path) else {}
+            for line in lines:
+                old[line.split()[0]] = line
+            with open(path, "w") as f:
+                f.write("# workload, sha256 of its input, sha256 of the output (equal to the"
+                        " baseline's)\n")
+                for name in sorted(old):
+                    f.write(old[name])
+            print(f"bench/run: wrote {path}", file=sys.stderr)
         return 0
     return 1 if bad or (strict and missed) else 0
 

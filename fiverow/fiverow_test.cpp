@@ -4,150 +4,91 @@
 #include <vector>
 
 #include "e2e.h"
+#include "model.h"
 
 namespace {
 
-const e2e::Program fiverow{PROGRAM_PATH, "tic-tac-toe.in", "tic-tac-toe.out"};
-
-// The four checks from every non-empty cell, guards and all, on the rows as given.
-std::string brute_force(int n, int m, const std::vector<std::string>& s) {
-    bool found = false;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < m; ++j) {
-            if (s[i][j] == '.')
-                continue;
-            if (i + 4 < n) {
-                bool flag = true;
-                for (int k = 1; k <= 4; ++k)
-                    if (s[i + k][j] != s[i][j])
-                        flag = false;
-                found = found || flag;
-                if (j + 4 < m) {
-                    flag = true;
-                    for (int k = 1; k <= 4; ++k)
-                        if (s[i + k][j + k] != s[i][j])
-                            flag = false;
-                    found = found || flag;
-                }
-            }
-            if (j + 4 < m) {
-                bool flag = true;
-                for (int k = 1; k <= 4; ++k)
-                    if (s[i][j + k] != s[i][j])
-                        flag = false;
-                found = found || flag;
-                if (i - 4 >= 0) {
-                    flag = true;
-                    for (int k = 1; k <= 4; ++k)
-                        if (s[i - k][j + k] != s[i][j])
-                            flag = false;
-                    found = found || flag;
-                }
-            }
-        }
-    return found ? "Yes\n" : "No\n";
-}
-
-struct Case {
-    const char* name;
-    std::string input;
-    const char* answer;
-};
+const e2e::Program fiverow = e2e::program("fiverow");
 
 TEST(Answers, LinesOfFiveInTheFourDirections) {
-    const Case cases[] = {
-        {"down a column", "5 1\nx\nx\nx\nx\nx\n", "Yes\n"},
-        {"along a row", "1 5\nxxxxx\n", "Yes\n"},
-        {"falling diagonal", "5 5\nx....\n.x...\n..x..\n...x.\n....x\n", "Yes\n"},
-        {"rising diagonal, seen from the bottom row", "5 5\n....x\n...x.\n..x..\n.x...\nx....\n",
-         "Yes\n"},
-        {"a line that does not start at the edge",
-         "7 7\n.......\n.......\n..o....\n...o...\n"
-         "....o..\n.....o.\n......o\n",
-         "Yes\n"},
-        {"six in a row", "1 6\nxxxxxx\n", "Yes\n"},
-        {"five equal digits", "1 5\n77777\n", "Yes\n"},
-        {"bytes outside ASCII are marks", "1 5\n\xff\xff\xff\xff\xff\n", "Yes\n"},
-        {"zero bytes are marks", std::string("5 1\n\0\n\0\n\0\n\0\n\0\n", 14), "Yes\n"},
-        {"five empty cells", "1 5\n.....\n", "No\n"},
-        {"four in a row", "1 5\nxxxx.\n", "No\n"},
-        {"four down a column", "4 1\nx\nx\nx\nx\n", "No\n"},
-        {"four on a rising diagonal", "4 5\n...x.\n..x..\n.x...\nx....\n", "No\n"},
-        {"one cell differs", "1 5\nxxoxx\n", "No\n"},
-        {"alternating marks", "2 10\nxoxoxoxoxo\noxoxoxoxox\n", "No\n"},
-        {"letter case differs", "1 5\nxxXxx\n", "No\n"},
-        {"too small for any line", "4 4\nxxxx\nxxxx\nxxxx\nxxxx\n", "No\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(e2e::Answers(fiverow.run(c.input), c.answer));
-    }
+    e2e::ExpectAnswers(
+        fiverow,
+        {
+            {"down a column", "5 1\nx\nx\nx\nx\nx\n", "Yes\n"},
+            {"along a row", "1 5\nxxxxx\n", "Yes\n"},
+            {"falling diagonal", "5 5\nx....\n.x...\n..x..\n...x.\n....x\n", "Yes\n"},
+            {"rising diagonal, seen from the bottom row",
+             "5 5\n....x\n...x.\n..x..\n.x...\nx....\n", "Yes\n"},
+            {"a line that does not start at the edge",
+             "7 7\n.......\n.......\n..o....\n...o...\n"
+             "....o..\n.....o.\n......o\n",
+             "Yes\n"},
+            {"six in a row", "1 6\nxxxxxx\n", "Yes\n"},
+            {"five equal digits", "1 5\n77777\n", "Yes\n"},
+            {"bytes outside ASCII are marks", "1 5\n\xff\xff\xff\xff\xff\n", "Yes\n"},
+            {"zero bytes are marks", std::string("5 1\n\0\n\0\n\0\n\0\n\0\n", 14), "Yes\n"},
+            {"five empty cells", "1 5\n.....\n", "No\n"},
+            {"four in a row", "1 5\nxxxx.\n", "No\n"},
+            {"four down a column", "4 1\nx\nx\nx\nx\n", "No\n"},
+            {"four on a rising diagonal", "4 5\n...x.\n..x..\n.x...\nx....\n", "No\n"},
+            {"one cell differs", "1 5\nxxoxx\n", "No\n"},
+            {"alternating marks", "2 10\nxoxoxoxoxo\noxoxoxoxox\n", "No\n"},
+            {"letter case differs", "1 5\nxxXxx\n", "No\n"},
+            {"too small for any line", "4 4\nxxxx\nxxxx\nxxxx\nxxxx\n", "No\n"},
+        });
 }
 
 TEST(Answers, OnlyColumnsBelowM) {
-    const Case cases[] = {
-        {"a row of five with M = 4", "1 4\nxxxxx\n", "No\n"},
-        {"a row that starts at column 1 with M = 5", "1 5\n.xxxxx\n", "No\n"},
-        {"the same with M = 6", "1 6\n.xxxxx\n", "Yes\n"},
-        {"a column beyond M", "5 3\n...x\n...x\n...x\n...x\n...x\n", "No\n"},
-        {"a diagonal that leaves the examined columns", "5 4\nx....\n.x...\n..x..\n...x.\n....x\n",
-         "No\n"},
-        {"M = 0 still reads the rows", "5 0\nx\nx\nx\nx\nx\n", "No\n"},
-        {"M negative", "5 -7\nx\nx\nx\nx\nx\n", "No\n"},
-        {"M = 0 sets no row length", "2 0\na\nb\n", "No\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(e2e::Answers(fiverow.run(c.input), c.answer));
-    }
+    e2e::ExpectAnswers(fiverow,
+                       {
+                           {"a row of five with M = 4", "1 4\nxxxxx\n", "No\n"},
+                           {"a row that starts at column 1 with M = 5", "1 5\n.xxxxx\n", "No\n"},
+                           {"the same with M = 6", "1 6\n.xxxxx\n", "Yes\n"},
+                           {"a column beyond M", "5 3\n...x\n...x\n...x\n...x\n...x\n", "No\n"},
+                           {"a diagonal that leaves the examined columns",
+                            "5 4\nx....\n.x...\n..x..\n...x.\n....x\n", "No\n"},
+                           {"M = 0 still reads the rows", "5 0\nx\nx\nx\nx\nx\n", "No\n"},
+                           {"M negative", "5 -7\nx\nx\nx\nx\nx\n", "No\n"},
+                           {"M = 0 sets no row length", "2 0\na\nb\n", "No\n"},
+                       });
 }
 
 TEST(Answers, RowsAreWords) {
-    const Case cases[] = {
-        {"no rows", "0 5\n", "No\n"},
-        {"no rows and nothing after the counts", "0 0", "No\n"},
-        {"no rows, then anything", "0 5 -x", "No\n"},
-        {"carriage returns before line breaks", "5 1\r\nx\r\nx\r\nx\r\nx\r\nx\r\n", "Yes\n"},
-        {"all rows on one line", "5 1 x x x x x", "Yes\n"},
-        {"no final line break", "1 5\nxxxxx", "Yes\n"},
-        {"rows after the N-th are not read", "1 5\n.....\nxxxxx\n", "No\n"},
-        {"a count ends at its first non-digit", "1 5xxxxx\n", "Yes\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(e2e::Answers(fiverow.run(c.input), c.answer));
-    }
+    e2e::ExpectAnswers(
+        fiverow,
+        {
+            {"no rows", "0 5\n", "No\n"},
+            {"no rows and nothing after the counts", "0 0", "No\n"},
+            {"no rows, then anything", "0 5 -x", "No\n"},
+            {"carriage returns before line breaks", "5 1\r\nx\r\nx\r\nx\r\nx\r\nx\r\n", "Yes\n"},
+            {"all rows on one line", "5 1 x x x x x", "Yes\n"},
+            {"no final line break", "1 5\nxxxxx", "Yes\n"},
+            {"rows after the N-th are not read", "1 5\n.....\nxxxxx\n", "No\n"},
+            {"a count ends at its first non-digit", "1 5xxxxx\n", "Yes\n"},
+        });
 }
 
 TEST(BadInput, CountsAndRows) {
-    const struct {
-        const char* name;
-        std::string input;
-        std::string message;
-    } cases[] = {
-        {"empty input", "", "N: expected an integer, found the end of the input"},
-        {"no M", "5\n", "M: expected an integer, found the end of the input"},
-        {"N is a word", "x 5\n", "N: expected an integer, found \"x\""},
-        {"N too large", "2147483648 1\n", "N: 2147483648 does not fit in 32 bits"},
-        {"N negative", "-1 5\n", "N = -1 is outside 0..2147483647"},
-        {"N negative before a missing M", "-2147483648",
-         "N = -2147483648 is outside 0..2147483647"},
-        {"no rows at all", "2 3\n", "row 1: expected a row, found the end of the input"},
-        {"fewer than N rows", "3 3\nabc\nabc\n",
-         "row 3: expected a row, found the end of the input"},
-        {"a count far beyond the rows", "2147483647 1\nx\n",
-         "row 2: expected a row, found the end of the input"},
-        {"a row shorter than M", "2 3\nabc\nab\n", "row 2: length = 2 is below 3"},
-        {"a short row after a line of five", "3 5\nxxxxx\nooooo\nab\n",
-         "row 3: length = 2 is below 5"},
-        {"a short first row", "1 2147483647\nx\n", "row 1: length = 1 is below 2147483647"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const e2e::Outcome outcome = fiverow.run(c.input);
-        EXPECT_TRUE(e2e::FailsWith(outcome, "fiverow: tic-tac-toe.in: " + c.message + "\n"));
-        EXPECT_EQ(outcome.output, "");
-    }
+    e2e::ExpectRefusals(
+        fiverow,
+        {
+            {"empty input", "", "N: expected an integer, found the end of the input"},
+            {"no M", "5\n", "M: expected an integer, found the end of the input"},
+            {"N is a word", "x 5\n", "N: expected an integer, found \"x\""},
+            {"N too large", "2147483648 1\n", "N: 2147483648 does not fit in 32 bits"},
+            {"N negative", "-1 5\n", "N = -1 is outside 0..2147483647"},
+            {"N negative before a missing M", "-2147483648",
+             "N = -2147483648 is outside 0..2147483647"},
+            {"no rows at all", "2 3\n", "row 1: expected a row, found the end of the input"},
+            {"fewer than N rows", "3 3\nabc\nabc\n",
+             "row 3: expected a row, found the end of the input"},
+            {"a count far beyond the rows", "2147483647 1\nx\n",
+             "row 2: expected a row, found the end of the input"},
+            {"a row shorter than M", "2 3\nabc\nab\n", "row 2: length = 2 is below 3"},
+            {"a short row after a line of five", "3 5\nxxxxx\nooooo\nab\n",
+             "row 3: length = 2 is below 5"},
+            {"a short first row", "1 2147483647\nx\n", "row 1: length = 1 is below 2147483647"},
+        });
 }
 
 TEST(FileFailures, AreReported) {
@@ -155,7 +96,7 @@ TEST(FileFailures, AreReported) {
 }
 
 // Small random boards over few marks, so that lines are neither rare nor certain.
-TEST(MatchesBruteForce, SmallRandomBoards) {
+TEST(MatchesModel, SmallRandomBoards) {
     std::mt19937 rng(5150);
     const char* const spaces[] = {"\n", " ", "\r\n", "\t", "\n\n  "};
     auto pick = [&](int limit) { return static_cast<int>(rng() % static_cast<unsigned>(limit)); };
@@ -175,7 +116,7 @@ TEST(MatchesBruteForce, SmallRandomBoards) {
         }
         if (pick(2))
             input += "\n";
-        const std::string answer = brute_force(n, m, rows);
+        const std::string answer = model::of("fiverow").reference(input).output;
         lines += answer == "Yes\n";
         SCOPED_TRACE(input);
         ASSERT_TRUE(e2e::Answers(fiverow.run(input), answer));

@@ -33,13 +33,18 @@
 #include <thread>
 #include <vector>
 
-#include "models.h"
+#include "model.h"
 #include "runner.h"
 
 namespace fuzz {
 namespace {
 
 namespace fs = std::filesystem;
+using model::common_vocabulary;
+using model::Model;
+using model::models;
+using model::Rng;
+using model::Verdict;
 using Clock = std::chrono::steady_clock;
 
 struct Options {
@@ -85,20 +90,9 @@ Outcome run_in(const std::string& program, const fs::path& dir, const std::strin
 
 // ---- judging one run -------------------------------------------------------------
 
-std::string describe(const Outcome& o) {
-    std::ostringstream os;
-    if (o.timed_out) {
-        os << "killed after the time limit";
-    } else if (o.status > 128) {
-        os << "killed by signal " << o.status - 128 << " (" << strsignal(o.status - 128) << ")";
-    } else {
-        os << "exit status " << o.status;
-    }
-    os << ", stderr " << escaped(o.error, 600) << ", output "
-       << (o.output ? escaped(*o.output, 200) : std::string("none"));
-    if (!o.stdout_text.empty())
-        os << ", stdout " << escaped(o.stdout_text, 200);
-    return os.str();
+// A run as a failure report shows it.
+std::string shown(const Outcome& o) {
+    return runner::describe(o, 400);
 }
 
 // A short class of the fault, used to tell faults apart and to keep a shrunk
@@ -108,11 +102,17 @@ struct Finding {
     std::string detail;
 };
 
-// One line of printable ASCII, ended by its line break.
-bool one_line(const std::string& text) {
-    if (text.empty() || text.back() != '\n')
-        return false;
-    return std::all_of(text.begin(), text.end() - 1, [](char c) { return c >= ' ' && c <= '~'; });
+// Printable ASCII up to its last byte.
+bool printable(const std::string& text) {
+    return std::all_of(text.begin(), text.end() - (text.empty() ? 0 : 1),
+                       [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+const Model* find_model(const std::string& name) {
+    for (const Model& m : models())
+        if (m.name == name)
+            return &m;
+    return nullptr;
 }
 
 Finding judge(const Model& m, const Verdict& v, const Outcome& o) {
@@ -141,22 +141,21 @@ Finding judge(const Model& m, const Verdict& v, const Outcome& o) {
             return {"form", "the output is not of the form the program writes"};
         if (v.costly)
             return {};  // too costly for the reference to check
-        if (v.kind == Verdict::Error && !v.error_ok)
+        if (v.kind == Verdict::Error)
             return {"accepted-bad-input",
                     "answered an input the reference rejects (" + v.why + ")"};
-        if (*o.output != v.output &&
-            std::find(v.also.begin(), v.also.end(), *o.output) == v.also.end())
+        if (*o.output != v.output)
             return {"wrong-answer", "the reference answers " + escaped(v.output, 200)};
         return {};
     }
     if (o.status == 1) {
         const std::string prefix = m.name + ": " + m.input + ": ";
-        if (!one_line(o.error) || o.error.compare(0, prefix.size(), prefix) != 0 ||
+        if (!runner::not_refusal(o, prefix).empty() || !printable(o.error) ||
             o.error.size() == prefix.size() + 1)
             return {"message", "exit 1 without one line \"" + prefix +
                                    "...\" of printable ASCII on standard error"};
         // Where the reference gave up (v.costly), only what holds for any error.
-        if (!v.costly && v.kind == Verdict::Answer && !v.error_ok)
+        if (!v.costly && v.kind == Verdict::Answer)
             return {"rejected-good-input", "the reference answers " + escaped(v.output, 200)};
         const std::string written = o.output.value_or("");
         if (m.answers_as_it_reads) {
@@ -201,10 +200,10 @@ bool is_space(char c) {
 
 // The input as tokens and the whitespace around them: seps[i] stands before
 // toks[i], and seps[toks.size()] after the last one.
-struct Pieces {
+struct Tokens {
     std::vector<std::string> toks, seps;
 
-    explicit Pieces(const std::string& s) {
+    explicit Tokens(const std::string& s) {
         std::size_t i = 0;
         for (;;) {
             const std::size_t from = i;
@@ -331,7 +330,7 @@ class Maker {
     }
 
     std::string mutate(Rng& rng, const std::string& s) const {
-        Pieces p(s);
+        Tokens p(s);
         const std::size_t nt = p.toks.size();
         switch (below(rng, 18)) {
             case 0:  // truncate
@@ -362,7 +361,7 @@ class Maker {
             case 4: {  // splice a token of this or another seed
                 if (nt == 0)
                     break;
-                Pieces other(seeds_[below(rng, seeds_.size())]);
+                Tokens other(seeds_[below(rng, seeds_.size())]);
                 if (other.toks.empty())
                     break;
                 p.toks[below(rng, nt)] = pick(rng, other.toks);
@@ -454,6 +453,14 @@ class Maker {
             }
             case 14:  // something after the end
                 return s + random_space(rng) + pick(rng, vocab_) + (below(rng, 2) ? "\n" : "");
+            case 15: {  // replace a whitespace run with a NUL or a high byte
+                if (p.seps.size() < 2)
+                    break;
+                static const std::vector<std::string> glue = {std::string(1, '\0'), "\x80", "\xff",
+                                                              ":"};
+                p.seps[1 + below(rng, p.seps.size() - 1)] = pick(rng, glue);
+                return p.join();
+            }
             case 16:
             case 17: {
                 // Whitespace in front of a token so that it starts a few bytes
@@ -477,14 +484,6 @@ class Maker {
                 if (below(rng, 4) == 0)
                     t.resize(block - 1 + below(rng, 3));
                 return t;
-            }
-            default: {  // replace a whitespace run with a NUL or a high byte
-                if (p.seps.size() < 2)
-                    break;
-                static const std::vector<std::string> glue = {std::string(1, '\0'), "\x80", "\xff",
-                                                              ":"};
-                p.seps[1 + below(rng, p.seps.size() - 1)] = pick(rng, glue);
-                return p.join();
             }
         }
         return s + random_space(rng) + pick(rng, vocab_);
@@ -528,51 +527,20 @@ class Campaign {
         return run_in(program_, dir.path(), m_.output, opt_.timeout, opt_.wrapper);
     }
 
-    // The runs made once: no input file, an output name taken by a directory,
-    // an input name taken by a directory; then every saved regression input.
+    // The runs made once: the four ways the files can fail (runner::file_failures), then
+    // every saved regression input.
     bool special_cases() {
         bool ok = true;
         if (!fs::exists(program_)) {
             report_plain("cannot run " + program_ + ": no such file");
             return false;
         }
-        {
-            runner::ScratchDir dir("fuzz");
-            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout, opt_.wrapper);
-            const std::string want =
-                m_.name + ": " + m_.input + ": cannot open: No such file or directory\n";
-            if (o.status != 1 || o.error != want || o.output || !o.stdout_text.empty()) {
-                report_plain("no input file: expected exit 1, " + escaped(want, 400) +
-                             " and no output file; got " + describe(o));
-                ok = false;
-            }
-        }
-        {
-            runner::ScratchDir dir("fuzz");
-            spill(dir.path() / m_.input, m_.seeds.front());
-            fs::create_directory(dir.path() / m_.output);
-            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout, opt_.wrapper);
-            const std::string want =
-                m_.name + ": " + m_.output + ": cannot create: " +
-                (runner::is_windows(program_) ? "Permission denied\n" : "Is a directory\n");
-            if (o.status != 1 || o.error != want || !o.stdout_text.empty()) {
-                report_plain("output name is a directory: expected exit 1 and " +
-                             escaped(want, 400) + "; got " + describe(o));
-                ok = false;
-            }
-        }
-        {
-            // Reading a directory fails at the first read: an error, never an
-            // answer made from an empty input.
-            runner::ScratchDir dir("fuzz");
-            fs::create_directory(dir.path() / m_.input);
-            const Outcome o = run_in(program_, dir.path(), m_.output, opt_.timeout, opt_.wrapper);
-            const std::string prefix = m_.name + ": " + m_.input + ": ";
-            if (o.status != 1 || !one_line(o.error) ||
-                o.error.compare(0, prefix.size(), prefix) != 0 || !o.output.value_or("").empty() ||
-                !o.stdout_text.empty()) {
-                report_plain("input name is a directory: expected exit 1 and one line " +
-                             escaped(prefix, 400) + "...; got " + describe(o));
+        runner::Limits limits;
+        limits.seconds = opt_.timeout;
+        for (const runner::FileFailure& failure : runner::file_failures(
+                 program_, m_.input, m_.output, m_.seeds.front(), limits, opt_.wrapper)) {
+            if (!failure.fault.empty()) {
+                report_plain(failure.what + ": " + failure.fault);
                 ok = false;
             }
         }
@@ -620,13 +588,13 @@ class Campaign {
         std::ostringstream os;
         os << "FAIL " << m_.name << " (" << label << "): " << f.kind << ": " << f.detail << "\n"
            << "  input  " << escaped(input, 400) << "\n"
-           << "  got    " << describe(o) << "\n"
+           << "  got    " << shown(o) << "\n"
            << "  saved  " << base << ".in\n";
         if (opt_.minimize && input.size() > 1) {
             const std::string small = shrink(input, f.kind);
             if (small.size() < input.size()) {
                 spill(base + ".min.in", small);
-                os << "  shrunk " << escaped(small, 400) << " -> " << describe(run(small)) << "\n"
+                os << "  shrunk " << escaped(small, 400) << " -> " << shown(run(small)) << "\n"
                    << "  saved  " << base << ".min.in\n";
             }
         }
@@ -877,10 +845,10 @@ int replay(const Options& opt) {
             if (!f.kind.empty()) {
                 ++bad;
                 reports[i] = name + ": FAIL " + f.kind + ": " + f.detail + "\n  input  " +
-                             escaped(input, 400) + "\n  got    " + describe(o) + "\n";
+                             escaped(input, 400) + "\n  got    " + shown(o) + "\n";
             } else if (!opt.quiet) {
                 reports[i] = name + ": ok" + (v.costly ? " (too costly to check the answer)" : "") +
-                             "\n  " + describe(o) + "\n";
+                             "\n  " + shown(o) + "\n";
             }
         }
     };

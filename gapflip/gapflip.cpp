@@ -57,11 +57,16 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
+    const char* look();  // the bytes buffered from here: `ahead` or more, or all that is left
+
+    // ---- block: interface: cursor ----
+    // For a program that parses in the buffer itself: where the buffered bytes end, whether the
+    // input ends there, and the move to a byte within them.
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
 
+    // ---- block: interface: reader state ----
   private:
     std::int32_t readIntSlowly(const Item& item);
     bool topUp();

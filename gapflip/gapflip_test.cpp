@@ -7,100 +7,80 @@
 #include <vector>
 
 #include "e2e.h"
+#include "model.h"
 
 namespace {
 
-const e2e::Program gapflip{PROGRAM_PATH, "suffixgame.in", "suffixgame.out"};
+const e2e::Program gapflip = e2e::program("gapflip");
 
-// The gap total folded value by value, as plainly as it can be written.
-std::string brute_force(const std::vector<int32_t>& values) {
-    int64_t total = 0;
-    for (size_t i = 0; i < values.size(); ++i)
-        total += int64_t{values[i]} - (i == 0 ? 1 : int64_t{values[i - 1]} + 1);
-    return total % 2 != 0 ? "First\n" : "Second\n";
+std::string modelled(const std::string& input) {
+    return model::of("gapflip").reference(input).output;
 }
 
-struct Case {
-    const char* name;
-    std::string input;
-    const char* answer;
-};
-
 TEST(Answers, ByTheParityOfTheGapTotal) {
-    const Case cases[] = {
-        {"no values", "0\n", "Second\n"},
-        {"negative count reads nothing", "-3\n1 2\n", "Second\n"},
-        {"count alone, no values needed", "0", "Second\n"},
-        {"single 1", "1\n1\n", "Second\n"},
-        {"single 2", "1\n2\n", "First\n"},
-        {"no gaps at all", "3\n1 2 3\n", "Second\n"},
-        {"increasing, odd total", "5\n2 3 7 8 12\n", "First\n"},
-        {"out of order: gaps 4 and -3", "2\n5 3\n", "First\n"},
-        {"equal neighbours give -1", "2\n4 4\n", "Second\n"},
-        {"negative total -1 is odd", "1\n0\n", "First\n"},
-        {"negative total -3 is odd", "1\n-2\n", "First\n"},
-        {"negative total -2 is even", "2\n0 0\n", "Second\n"},
-        {"the 32-bit extremes", "2\n-2147483648 2147483647\n", "First\n"},
-        {"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", "Second\n"},
-        {"only the last value and n matter", "4\n100 -7 55 9\n", "First\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(e2e::Answers(gapflip.run(c.input), c.answer));
-    }
+    e2e::ExpectAnswers(
+        gapflip, {
+                     {"no values", "0\n", "Second\n"},
+                     {"negative count reads nothing", "-3\n1 2\n", "Second\n"},
+                     {"count alone, no values needed", "0", "Second\n"},
+                     {"single 1", "1\n1\n", "Second\n"},
+                     {"single 2", "1\n2\n", "First\n"},
+                     {"no gaps at all", "3\n1 2 3\n", "Second\n"},
+                     {"increasing, odd total", "5\n2 3 7 8 12\n", "First\n"},
+                     {"out of order: gaps 4 and -3", "2\n5 3\n", "First\n"},
+                     {"equal neighbours give -1", "2\n4 4\n", "Second\n"},
+                     {"negative total -1 is odd", "1\n0\n", "First\n"},
+                     {"negative total -3 is odd", "1\n-2\n", "First\n"},
+                     {"negative total -2 is even", "2\n0 0\n", "Second\n"},
+                     {"the 32-bit extremes", "2\n-2147483648 2147483647\n", "First\n"},
+                     {"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", "Second\n"},
+                     {"only the last value and n matter", "4\n100 -7 55 9\n", "First\n"},
+                 });
 }
 
 TEST(BadInput, IsReportedAndNoAnswerIsWritten) {
-    const struct {
-        const char* name;
-        std::string input;
-        std::string message;
-    } cases[] = {
-        {"empty input", "", "n: expected an integer, found the end of the input"},
-        {"only whitespace", " \n\t ", "n: expected an integer, found the end of the input"},
-        {"count is a word", "abc 1", "n: expected an integer, found \"abc\""},
-        {"fewer values than the count", "3\n1 2\n",
-         "value 3: expected an integer, found the end of the input"},
-        {"a word among the values", "3\n1 two 3\n", "value 2: expected an integer, found \"two\""},
-        {"rest of a number", "2\n12x 3\n", "value 2: expected an integer, found \"x\""},
-        {"sign without digits", "2\n1 -\n", "value 2: expected an integer, found \"-\""},
-        {"sign before a letter", "2\n1 +x\n", "value 2: expected an integer, found \"+x\""},
-        {"two signs", "1\n--1\n", "value 1: expected an integer, found \"--1\""},
-        {"the last value too large", "3\n1 2 2147483648\n",
-         "value 3: 2147483648 does not fit in 32 bits"},
-        // Where the eight-digit parse of the values ends and hands over to the reader.
-        {"ten digits, out of range", "1\n9999999999\n",
-         "value 1: 9999999999 does not fit in 32 bits"},
-        {"eleven digits", "1\n12345678901\n", "value 1: 12345678901 does not fit in 32 bits"},
-        {"a letter before eight digits", "1\nx12345678\n",
-         "value 1: expected an integer, found \"x12345678\""},
-        {"a byte just below '0' ends a number", "2\n1234567/ 5\n",
-         "value 2: expected an integer, found \"/\""},
-        {"a byte just above '9' ends a number", "2\n12345678:9 5\n",
-         "value 2: expected an integer, found \":9\""},
-        {"nine digits, then a letter", "2\n123456789a 5\n",
-         "value 2: expected an integer, found \"a\""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const e2e::Outcome outcome = gapflip.run(c.input);
-        EXPECT_TRUE(e2e::FailsWith(outcome, "gapflip: suffixgame.in: " + c.message + "\n"));
-        EXPECT_EQ(outcome.output, "");
-    }
+    e2e::ExpectRefusals(
+        gapflip,
+        {
+            {"empty input", "", "n: expected an integer, found the end of the input"},
+            {"only whitespace", " \n\t ", "n: expected an integer, found the end of the input"},
+            {"count is a word", "abc 1", "n: expected an integer, found \"abc\""},
+            {"fewer values than the count", "3\n1 2\n",
+             "value 3: expected an integer, found the end of the input"},
+            {"a word among the values", "3\n1 two 3\n",
+             "value 2: expected an integer, found \"two\""},
+            {"rest of a number", "2\n12x 3\n", "value 2: expected an integer, found \"x\""},
+            {"sign without digits", "2\n1 -\n", "value 2: expected an integer, found \"-\""},
+            {"sign before a letter", "2\n1 +x\n", "value 2: expected an integer, found \"+x\""},
+            {"two signs", "1\n--1\n", "value 1: expected an integer, found \"--1\""},
+            {"the last value too large", "3\n1 2 2147483648\n",
+             "value 3: 2147483648 does not fit in 32 bits"},
+            // Where the eight-digit parse of the values ends and hands over to the reader.
+            {"ten digits, out of range", "1\n9999999999\n",
+             "value 1: 9999999999 does not fit in 32 bits"},
+            {"eleven digits", "1\n12345678901\n", "value 1: 12345678901 does not fit in 32 bits"},
+            {"a letter before eight digits", "1\nx12345678\n",
+             "value 1: expected an integer, found \"x12345678\""},
+            {"a byte just below '0' ends a number", "2\n1234567/ 5\n",
+             "value 2: expected an integer, found \"/\""},
+            {"a byte just above '9' ends a number", "2\n12345678:9 5\n",
+             "value 2: expected an integer, found \":9\""},
+            {"nine digits, then a letter", "2\n123456789a 5\n",
+             "value 2: expected an integer, found \"a\""},
+        });
 }
 
 TEST(FileFailures, AreReported) {
     e2e::ExpectFileFailures(gapflip, "1\n2\n");
 }
 
-// Random values in random spellings, compared with the plain fold.
-TEST(MatchesBruteForce, OnRandomInputs) {
+// Random values in random spellings, against the model.
+TEST(MatchesModel, OnRandomInputs) {
     std::mt19937 rng(20240611);
     const char* const spaces[] = {" ", "\n", "\t", "\r\n", "  \n\v", "\f"};
     auto pick = [&](int limit) { return static_cast<int>(rng() % static_cast<unsigned>(limit)); };
     for (int round = 0; round < 300; ++round) {
         const int n = pick(12) - 2;
-        std::vector<int32_t> values;
         std::string input = std::to_string(n);
         for (int i = 0; i < std::max(n, 0); ++i) {
             int32_t v;
@@ -118,7 +98,6 @@ TEST(MatchesBruteForce, OnRandomInputs) {
                     v = pick(2) ? INT32_MAX - pick(3) : INT32_MIN + pick(3);
                     break;
             }
-            values.push_back(v);
             input += spaces[pick(6)];
             std::string digits = std::to_string(v < 0 ? -int64_t{v} : int64_t{v});
             if (pick(4) == 0)
@@ -128,7 +107,7 @@ TEST(MatchesBruteForce, OnRandomInputs) {
         if (pick(2))
             input += "\n";
         SCOPED_TRACE(input);
-        ASSERT_TRUE(e2e::Answers(gapflip.run(input), brute_force(values)));
+        ASSERT_TRUE(e2e::Answers(gapflip.run(input), modelled(input)));
     }
 }
 
@@ -153,7 +132,7 @@ TEST(Answers, LargeInputAcrossBufferRefills) {
         body += std::to_string(v);
     }
     const std::string input = std::to_string(values.size()) + "\n" + body;
-    EXPECT_TRUE(e2e::Answers(gapflip.run(input), brute_force(values)));
+    EXPECT_TRUE(e2e::Answers(gapflip.run(input), modelled(input)));
 
     // One value spoilt far into the input: the message counts values from 1.
     std::string spoilt = input;

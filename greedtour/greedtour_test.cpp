@@ -7,18 +7,13 @@
 #include <vector>
 
 #include "e2e.h"
+#include "model.h"
 
 namespace {
 
-const e2e::Program greedtour{PROGRAM_PATH, "problem.in", "problem.out"};
+const e2e::Program greedtour = e2e::program("greedtour");
 
 const std::string no_tour = "1000000000000000000";
-
-struct Case {
-    const char* what;
-    std::string input;
-    std::string expected;
-};
 
 // Runs `input` and checks it fails with exactly `line` and leaves the output file empty.
 void ExpectFails(const std::string& input, const std::string& line) {
@@ -28,91 +23,79 @@ void ExpectFails(const std::string& input, const std::string& line) {
 }
 
 TEST(Answers, Walks) {
-    const Case cases[] = {
-        {"four points: ties and no return step", "4\n0 0\n1 0\n-1 0\n5 0\n", "18"},
-        {"one point has no step", "1\n5 -7\n", "0"},
-        {"two points", "2\n3 4\n0 0\n", "25"},
-        {"coincident points are steps of length 0", "4\n0 0\n10 0\n0 0\n1 0\n", "82"},
-        {"all points coincident", "3\n4 4\n4 4\n4 4\n", "0"},
-        // both answers change if ties went to the highest index
-        {"tie settled by the lowest index", "5\n-2 1\n0 -1\n0 0\n1 1\n-1 0\n", "7"},
-        {"lowest index on a tie even when it costs", "5\n0 -3\n2 1\n1 0\n0 -1\n-1 0\n", "16"},
-        {"largest step that fits", "2\n-20000 -3000\n25994 2660\n", "2147483636"},
-        {"largest difference on one axis", "2\n2147483647 0\n2147437307 0\n", "2147395600"},
-        {"walk longer than 32 bits", "3\n0 0\n46340 0\n23170 40131\n", "4294692122"},
-        {"extreme coordinates, coincident", "2\n-2147483648 2147483647\n-2147483648 2147483647\n",
-         "0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(e2e::Answers(greedtour.run(c.input), c.expected));
-    }
+    e2e::ExpectAnswers(
+        greedtour,
+        {
+            {"four points: ties and no return step", "4\n0 0\n1 0\n-1 0\n5 0\n", "18"},
+            {"one point has no step", "1\n5 -7\n", "0"},
+            {"two points", "2\n3 4\n0 0\n", "25"},
+            {"coincident points are steps of length 0", "4\n0 0\n10 0\n0 0\n1 0\n", "82"},
+            {"all points coincident", "3\n4 4\n4 4\n4 4\n", "0"},
+            // both answers change if ties went to the highest index
+            {"tie settled by the lowest index", "5\n-2 1\n0 -1\n0 0\n1 1\n-1 0\n", "7"},
+            {"lowest index on a tie even when it costs", "5\n0 -3\n2 1\n1 0\n0 -1\n-1 0\n", "16"},
+            {"largest step that fits", "2\n-20000 -3000\n25994 2660\n", "2147483636"},
+            {"largest difference on one axis", "2\n2147483647 0\n2147437307 0\n", "2147395600"},
+            {"walk longer than 32 bits", "3\n0 0\n46340 0\n23170 40131\n", "4294692122"},
+            {"extreme coordinates, coincident",
+             "2\n-2147483648 2147483647\n-2147483648 2147483647\n", "0"},
+        });
 }
 
 TEST(Answers, NoPoints) {
-    const Case cases[] = {
-        {"empty input", "", no_tour},
-        {"only whitespace", " \n\t\r\n", no_tour},
-        {"n = 0", "0\n", no_tour},
-        {"n = -0", "-0", no_tour},
-        {"negative n, the rest is never read", "-3\n1 x\n", no_tour},
-        {"smallest n", "-2147483648", no_tour},
-        {"n = 0 with anything after it", "0 garbage", no_tour},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(e2e::Answers(greedtour.run(c.input), c.expected));
-    }
+    e2e::ExpectAnswers(greedtour, {
+                                      {"empty input", "", no_tour},
+                                      {"only whitespace", " \n\t\r\n", no_tour},
+                                      {"n = 0", "0\n", no_tour},
+                                      {"n = -0", "-0", no_tour},
+                                      {"negative n, the rest is never read", "-3\n1 x\n", no_tour},
+                                      {"smallest n", "-2147483648", no_tour},
+                                      {"n = 0 with anything after it", "0 garbage", no_tour},
+                                  });
 }
 
 TEST(Answers, ReadsOnlyThePoints) {
-    const Case cases[] = {
-        {"no line break at the end", "2 1 1 2 2", "2"},
-        {"nothing after the last point is read", "1\n1 2 garbage", "0"},
-        {"the last number ends at the first non-digit", "1\n7 8x", "0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(e2e::Answers(greedtour.run(c.input), c.expected));
-    }
+    e2e::ExpectAnswers(greedtour,
+                       {
+                           {"no line break at the end", "2 1 1 2 2", "2"},
+                           {"nothing after the last point is read", "1\n1 2 garbage", "0"},
+                           {"the last number ends at the first non-digit", "1\n7 8x", "0"},
+                       });
 }
 
 TEST(BadInput, NamesTheItem) {
-    const std::string p = "greedtour: problem.in: ";
-    const Case cases[] = {
-        {"n above 500", "501\n", p + "n = 501 is above 500"},
-        {"largest n", "2147483647", p + "n = 2147483647 is above 500"},
-        {"n not a number", "x 1 2", p + "n: expected an integer, found \"x\""},
-        {"n too wide", "99999999999\n", p + "n: 99999999999 does not fit in 32 bits"},
-        {"input ends before an x", "3\n1 2\n3 4\n",
-         p + "point 3: x: expected an integer, found the end of the input"},
-        {"input ends before a y", "2\n1 2\n3\n",
-         p + "point 2: y: expected an integer, found the end of the input"},
-        {"word for a coordinate", "1\n1 x\n", p + "point 1: y: expected an integer, found \"x\""},
-        {"junk glued to a number", "2\n12x 3\n",
-         p + "point 1: y: expected an integer, found \"x\""},
-        {"x above 32 bits", "1\n2147483648 0\n",
-         p + "point 1: x: 2147483648 does not fit in 32 bits"},
-        {"y below 32 bits", "1\n0 -2147483649\n",
-         p + "point 1: y: -2147483649 does not fit in 32 bits"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ExpectFails(c.input, c.expected);
-    }
+    e2e::ExpectRefusals(
+        greedtour,
+        {
+            {"n above 500", "501\n", "n = 501 is above 500"},
+            {"largest n", "2147483647", "n = 2147483647 is above 500"},
+            {"n not a number", "x 1 2", "n: expected an integer, found \"x\""},
+            {"n too wide", "99999999999\n", "n: 99999999999 does not fit in 32 bits"},
+            {"input ends before an x", "3\n1 2\n3 4\n",
+             "point 3: x: expected an integer, found the end of the input"},
+            {"input ends before a y", "2\n1 2\n3\n",
+             "point 2: y: expected an integer, found the end of the input"},
+            {"word for a coordinate", "1\n1 x\n", "point 1: y: expected an integer, found \"x\""},
+            {"junk glued to a number", "2\n12x 3\n",
+             "point 1: y: expected an integer, found \"x\""},
+            {"x above 32 bits", "1\n2147483648 0\n",
+             "point 1: x: 2147483648 does not fit in 32 bits"},
+            {"y below 32 bits", "1\n0 -2147483649\n",
+             "point 1: y: -2147483649 does not fit in 32 bits"},
+        });
 }
 
 // Bytes of the input reach the message escaped, so it stays one line of printable ASCII: no
 // terminal control sequence, no NUL that cuts it short.
 TEST(BadInput, MessageIsOnePrintableLine) {
     const std::string p = "greedtour: problem.in: ";
-    const Case cases[] = {
+    const e2e::Case cases[] = {
         {"escape sequence", "1\n\x1b[2J 0\n",
          p + "point 1: x: expected an integer, found \"\\x1b[2J\"\n"},
         {"NUL byte", std::string("2 0 0 1 \0", 9),
          p + "point 2: y: expected an integer, found \"\\x00\"\n"},
     };
-    for (const Case& c : cases) {
+    for (const e2e::Case& c : cases) {
         SCOPED_TRACE(c.what);
         const e2e::Outcome outcome = greedtour.run(c.input);
         EXPECT_TRUE(e2e::FailsWith(outcome, c.expected));
@@ -124,93 +107,46 @@ TEST(BadInput, MessageIsOnePrintableLine) {
 }
 
 TEST(BadInput, SquaredDistanceAbove32Bits) {
-    const std::string p = "greedtour: problem.in: ";
-    const Case cases[] = {
-        {"smallest that does not fit", "2\n0 0\n32768 32768\n",
-         p + "point 2: dx = 32768 and dy = 32768 from point 1 give a squared distance above "
+    e2e::ExpectRefusals(
+        greedtour,
+        {
+            {"smallest that does not fit", "2\n0 0\n32768 32768\n",
+             "point 2: dx = 32768 and dy = 32768 from point 1 give a squared distance above "
              "2147483647"},
-        // in 32 bits 65536 * 65536 wraps to 0
-        {"square that wraps to zero", "3\n0 0\n1 1\n65536 0\n",
-         p + "point 3: dx = 65536 and dy = 0 from point 1 give a squared distance above "
+            // in 32 bits 65536 * 65536 wraps to 0
+            {"square that wraps to zero", "3\n0 0\n1 1\n65536 0\n",
+             "point 3: dx = 65536 and dy = 0 from point 1 give a squared distance above "
              "2147483647"},
-        {"first pair in row order", "4\n0 0\n30000 30000\n-20000 -20000\n60000 0\n",
-         p + "point 4: dx = 60000 and dy = 0 from point 1 give a squared distance above "
+            {"first pair in row order", "4\n0 0\n30000 30000\n-20000 -20000\n60000 0\n",
+             "point 4: dx = 60000 and dy = 0 from point 1 give a squared distance above "
              "2147483647"},
-        {"pair not involving the first point", "3\n20000 20000\n0 0\n40000 40000\n",
-         p + "point 3: dx = 40000 and dy = 40000 from point 2 give a squared distance above "
+            {"pair not involving the first point", "3\n20000 20000\n0 0\n40000 40000\n",
+             "point 3: dx = 40000 and dy = 40000 from point 2 give a squared distance above "
              "2147483647"},
-        {"difference beyond 32 bits", "2\n-2147483648 0\n2147483647 0\n",
-         p + "point 2: dx = 4294967295 and dy = 0 from point 1 give a squared distance above "
+            {"difference beyond 32 bits", "2\n-2147483648 0\n2147483647 0\n",
+             "point 2: dx = 4294967295 and dy = 0 from point 1 give a squared distance above "
              "2147483647"},
-        {"sum beyond 64 bits", "2\n-2147483648 -2147483648\n2147483647 2147483647\n",
-         p + "point 2: dx = 4294967295 and dy = 4294967295 from point 1 give a squared distance "
+            {"sum beyond 64 bits", "2\n-2147483648 -2147483648\n2147483647 2147483647\n",
+             "point 2: dx = 4294967295 and dy = 4294967295 from point 1 give a squared distance "
              "above 2147483647"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ExpectFails(c.input, c.expected);
-    }
+        });
 }
 
 TEST(FileFailures, All) {
     e2e::ExpectFileFailures(greedtour, "1\n0 0\n");
 }
 
-// Direct rendering of the rules: the expected answer, or the expected error line.
-struct Expected {
-    bool ok;
-    std::string text;
-};
-
 struct Point {
     std::int64_t x, y;
 };
 
-Expected Brute(const std::vector<Point>& p) {
-    const std::size_t n = p.size();
-    std::vector<std::int64_t> d(n * n);
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = 0; j < n; ++j) {
-            const std::int64_t dx = p[i].x - p[j].x;
-            const std::int64_t dy = p[i].y - p[j].y;
-            d[i * n + j] = dx * dx + dy * dy;
-            if (d[i * n + j] > 2147483647) {
-                return {false, "greedtour: problem.in: point " + std::to_string(j + 1) + ": dx = " +
-                                   std::to_string(-dx) + " and dy = " + std::to_string(-dy) +
-                                   " from point " + std::to_string(i + 1) +
-                                   " give a squared distance above 2147483647"};
-            }
-        }
-    }
-    std::int64_t answer = 1000000000000000000LL;
-    for (std::size_t s = 0; s < n; ++s) {
-        std::vector<char> used(n);
-        std::int64_t t = 0;
-        std::size_t v = s;
-        used[v] = 1;
-        for (;;) {
-            std::size_t best = n;
-            for (std::size_t i = 0; i < n; ++i) {
-                if (!used[i] && (best == n || d[v * n + i] < d[v * n + best]))
-                    best = i;
-            }
-            if (best == n)
-                break;
-            t += d[v * n + best];
-            used[best] = 1;
-            v = best;
-        }
-        if (t < answer)
-            answer = t;
-    }
-    return {true, std::to_string(answer)};
-}
-
-void Check(const std::string& input, const Expected& expected) {
-    if (expected.ok) {
-        EXPECT_TRUE(e2e::Answers(greedtour.run(input), expected.text)) << input;
+// What the model says of `input`: its answer, or the line it fails with.
+void Check(const std::string& input) {
+    const model::Verdict expected = model::of("greedtour").reference(input);
+    if (expected.kind == model::Verdict::Answer) {
+        EXPECT_TRUE(e2e::Answers(greedtour.run(input), expected.output)) << input;
     } else {
-        ExpectFails(input, expected.text);
+        ExpectFails(input, "greedtour: problem.in: " + expected.why);
     }
 }
 
@@ -234,7 +170,7 @@ std::string Render(const std::vector<Point>& p, std::mt19937& rng) {
     return text;
 }
 
-TEST(MatchesBruteForce, Random) {
+TEST(MatchesModel, Random) {
     std::mt19937 rng(20240601);
     // small boxes make coincident points and ties; the widest ones cross the distance limit
     const std::int64_t spans[] = {1, 3, 20, 1000, 23170, 26000};
@@ -247,8 +183,7 @@ TEST(MatchesBruteForce, Random) {
             q.x = static_cast<std::int64_t>(rng() % (2 * span + 1)) - span;
             q.y = static_cast<std::int64_t>(rng() % (2 * span + 1)) - span;
         }
-        std::string input = Render(p, rng);
-        Expected expected = Brute(p);
+        const std::string input = Render(p, rng);
         if (n > 0 && rng() % 10 == 0) {
             // cut the input after `kept` coordinates
             const int kept = static_cast<int>(rng() % (2 * n));
@@ -257,17 +192,18 @@ TEST(MatchesBruteForce, Random) {
                 const Point& q = p[k / 2];
                 cut += " " + std::to_string(k % 2 ? q.y : q.x);
             }
-            input = cut;
-            expected = {false, "greedtour: problem.in: point " + std::to_string(kept / 2 + 1) +
-                                   (kept % 2 ? ": y" : ": x") +
-                                   ": expected an integer, found the end of the input"};
+            SCOPED_TRACE(cut);
+            ExpectFails(cut, "greedtour: problem.in: point " + std::to_string(kept / 2 + 1) +
+                                 (kept % 2 ? ": y" : ": x") +
+                                 ": expected an integer, found the end of the input");
+            continue;
         }
         SCOPED_TRACE(input);
-        Check(input, expected);
+        Check(input);
     }
 }
 
-TEST(MatchesBruteForce, FullSize) {
+TEST(MatchesModel, FullSize) {
     std::mt19937 rng(7);
     // spread out, dense with ties, and as many points as a row lists, one more, and fewer
     const struct {
@@ -281,7 +217,7 @@ TEST(MatchesBruteForce, FullSize) {
             q.y = static_cast<std::int64_t>(rng() % (2 * size.span + 1)) - size.span;
         }
         SCOPED_TRACE("n = " + std::to_string(size.n) + ", span " + std::to_string(size.span));
-        Check(Render(p, rng), Brute(p));
+        Check(Render(p, rng));
     }
     std::string coincident = "500\n";
     for (int i = 0; i < 500; ++i)

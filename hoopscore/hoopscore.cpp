@@ -70,11 +70,16 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
+    const char* look();  // the bytes buffered from here: `ahead` or more, or all that is left
+
+    // ---- block: interface: cursor ----
+    // For a program that parses in the buffer itself: where the buffered bytes end, whether the
+    // input ends there, and the move to a byte within them.
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
 
+    // ---- block: interface: reader state ----
   private:
     std::int32_t readIntSlowly(const Item& item);
     bool topUp();
@@ -98,8 +103,8 @@ std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX)
 
 // ---- end of block ----
 
-// What stands at the reader's current byte, for a message.
-std::string found(Reader& in) {
+// What stands at the reader's current byte, as a message names it.
+std::string what_stands_next(Reader& in) {
     const int c = in.peek();
     if (c == EOF)
         return "the end of the input";
@@ -288,7 +293,7 @@ struct Event {
 Event read_event(Reader& in, std::int32_t e, std::string& word) {
     const std::int32_t a = in.readInt({"event", e, "a"});
     if (in.peek() != ':')
-        fail(Item{"event", e}, "expected \":\" directly after a, found " + found(in));
+        fail(Item{"event", e}, "expected \":\" directly after a, found " + what_stands_next(in));
     in.advance();
     const std::int32_t b = in.readInt({"event", e, "b"});
     word.clear();
@@ -345,7 +350,7 @@ int main() {
     Reader in(open_files());
     const std::int32_t n = in.readInt({"n"});
     if (n < 1)
-        fail_outside({"n"}, n, 1, INT32_MAX);
+        fail_outside({"n"}, n, 1, INT64_MAX);
     NameList names(static_cast<std::size_t>(n < 65536 ? n : 65536));
     for (std::int32_t i = 1; i <= n; ++i)
         if (names.read(in) == 0)

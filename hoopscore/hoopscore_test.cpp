@@ -5,48 +5,34 @@
 #include <vector>
 
 #include "e2e.h"
+#include "model.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-const e2e::Program hoopscore{PROGRAM_PATH, "basketball.in", "basketball.out"};
+const e2e::Program hoopscore = e2e::program("hoopscore");
 
-struct Case {
-    const char* what;
-    std::string input;
-    std::string expected;
-};
-
-// What may follow an input and leave its answer or message as it is: nothing, or whitespace
-// that keeps 64 bytes buffered after every event, so that events of the usual shape are parsed
-// in place (except a message on a missing token, which would then find whitespace).
-const std::string endings[] = {"", "\n" + std::string(70, ' ')};
+// Each case as it stands and with whatever may follow an input and leave its answer or message
+// as it is: whitespace that keeps 64 bytes buffered after every event, so that events of the
+// usual shape are parsed in place. A message on a missing token would then find whitespace, so
+// those cases stand only as they are.
+std::vector<e2e::Case> with_endings(const std::vector<e2e::Case>& cases) {
+    std::vector<e2e::Case> all;
+    for (const e2e::Case& c : cases) {
+        all.push_back(c);
+        if (c.expected.find("end of the input") == std::string::npos)
+            all.push_back({c.what + ", with whitespace after it",
+                           c.input + "\n" + std::string(70, ' '), c.expected});
+    }
+    return all;
+}
 
 struct Event {
     std::int32_t a;
     std::int32_t b;
     std::string name;
 };
-
-// The answer as the rules give it: each event credits the first entry equal to its name with
-// the rise of a + b, and the first entry with the most points leads.
-std::string brute_force(const std::vector<std::string>& names, const std::vector<Event>& events) {
-    std::vector<std::int64_t> points(names.size(), 0);
-    std::int64_t previous = 0;
-    for (const Event& event : events) {
-        std::size_t k = 0;
-        while (names[k] != event.name)
-            ++k;
-        points[k] += std::int64_t{event.a} + event.b - previous;
-        previous = std::int64_t{event.a} + event.b;
-    }
-    std::size_t leader = 0;
-    for (std::size_t i = 1; i < points.size(); ++i)
-        if (points[i] > points[leader])
-            leader = i;
-    return names[leader] + " " + std::to_string(points[leader]) + "\n";
-}
 
 // The names and the events in the usual shape, one a line.
 std::string log_of(const std::vector<std::string>& names, const std::vector<Event>& events) {
@@ -60,48 +46,46 @@ std::string log_of(const std::vector<std::string>& names, const std::vector<Even
 }
 
 TEST(Answers, ByTheRules) {
-    const Case cases[] = {
-        {"worked example", "3\nred blue green\n4\n2:0 red\n2:3 green\n4:3 red\n4:6 blue\n",
-         "red 4\n"},
-        {"no events", "2\nzed amy\n0\n", "zed 0\n"},
-        {"negative event count, events after it unread", "2\nzed amy\n-3\n5:0 amy\n", "zed 0\n"},
-        {"most negative event count", "1\na\n-2147483648\n", "a 0\n"},
-        {"single participant", "1\nsolo\n2\n3:4 solo\n10:0 solo\n", "solo 10\n"},
-        {"tie goes to the first listed", "3\np q r\n3\n0:2 r\n0:4 q\n0:4 p\n", "q 2\n"},
-        {"only the sum counts: 2:3", "2\nx y\n2\n2:0 x\n2:3 y\n", "y 3\n"},
-        {"only the sum counts: 5:0", "2\nx y\n2\n2:0 x\n5:0 y\n", "y 3\n"},
-        {"a repeated score credits 0", "2\nx y\n3\n0:0 x\n-1:0 x\n-1:0 y\n", "y 0\n"},
-        {"everybody negative", "3\np q r\n3\n-5:0 q\n-5:-2 r\n-9:-2 p\n", "r -2\n"},
-        {"first maximum among negatives", "2\np q\n2\n-3:0 q\n-3:-3 p\n", "p -3\n"},
-        {"a name listed twice credits its first entry", "3\nab cd ab\n2\n5:0 ab\n4:0 cd\n",
-         "ab 5\n"},
-        {"the later duplicate keeps 0 and can lead", "3\nab cd ab\n2\n-5:0 ab\n-6:0 cd\n",
-         "ab 0\n"},
-        {"case matters", "2\nRed red\n2\n1:0 red\n1:5 Red\n", "Red 5\n"},
-        {"length tells a name from one with a trailing zero byte",
-         "3\nab\0 ab \xff\xfe\n2\n1:0 \xff\xfe\n5:0 ab\n"s, "ab 4\n"},
-        {"length tells them apart where their 16-bit tags are equal too (a pair found by a search)",
-         "2\ntag-tag-tag-tag19240\0 tag-tag-tag-tag19240\n1\n1:0 tag-tag-tag-tag19240\n"s,
-         "tag-tag-tag-tag19240 1\n"},
-        {"any non-space byte belongs to a name",
-         "2\n\x01\x80: \"q\"\n2\n0:1 \"q\"\n0:3 \x01\x80:\n", "\x01\x80: 2\n"},
-        {"score spellings: name right after b, whitespace after the colon, signs, zeros",
-         "3\nred -x abc\n4\n2:0red\n+2:\n\n 3\tabc\n0004:+0003-x\n-0:7 red\n", "abc 3\n"},
-        {"nine and ten digits a side",
-         "2\nx y\n2\n999999999:000000001 x\n1000000000:1147483647 y\n", "y 1147483647\n"},
-        {"input after the last event is not read", "1\nz\n1\n1:1 z\n 3:x garbage", "z 2\n"},
-        {"rises past 32 bits",
-         "2\ny x\n3\n2147483647:2147483647 x\n-2147483648:-2147483648 y\n"
-         "2147483647:2147483647 x\n",
-         "x 12884901884\n"},
-        {"points below -2^31", "1\nz\n1\n-2147483648:-2147483648 z\n", "z -4294967296\n"},
-    };
-    for (const Case& c : cases) {
-        for (const std::string& after : endings) {
-            SCOPED_TRACE(std::string(c.what) + (after.empty() ? "" : ", with whitespace after it"));
-            EXPECT_TRUE(e2e::Answers(hoopscore.run(c.input + after), c.expected));
-        }
-    }
+    e2e::ExpectAnswers(
+        hoopscore,
+        with_endings({
+            {"worked example", "3\nred blue green\n4\n2:0 red\n2:3 green\n4:3 red\n4:6 blue\n",
+             "red 4\n"},
+            {"no events", "2\nzed amy\n0\n", "zed 0\n"},
+            {"negative event count, events after it unread", "2\nzed amy\n-3\n5:0 amy\n",
+             "zed 0\n"},
+            {"most negative event count", "1\na\n-2147483648\n", "a 0\n"},
+            {"single participant", "1\nsolo\n2\n3:4 solo\n10:0 solo\n", "solo 10\n"},
+            {"tie goes to the first listed", "3\np q r\n3\n0:2 r\n0:4 q\n0:4 p\n", "q 2\n"},
+            {"only the sum counts: 2:3", "2\nx y\n2\n2:0 x\n2:3 y\n", "y 3\n"},
+            {"only the sum counts: 5:0", "2\nx y\n2\n2:0 x\n5:0 y\n", "y 3\n"},
+            {"a repeated score credits 0", "2\nx y\n3\n0:0 x\n-1:0 x\n-1:0 y\n", "y 0\n"},
+            {"everybody negative", "3\np q r\n3\n-5:0 q\n-5:-2 r\n-9:-2 p\n", "r -2\n"},
+            {"first maximum among negatives", "2\np q\n2\n-3:0 q\n-3:-3 p\n", "p -3\n"},
+            {"a name listed twice credits its first entry", "3\nab cd ab\n2\n5:0 ab\n4:0 cd\n",
+             "ab 5\n"},
+            {"the later duplicate keeps 0 and can lead", "3\nab cd ab\n2\n-5:0 ab\n-6:0 cd\n",
+             "ab 0\n"},
+            {"case matters", "2\nRed red\n2\n1:0 red\n1:5 Red\n", "Red 5\n"},
+            {"length tells a name from one with a trailing zero byte",
+             "3\nab\0 ab \xff\xfe\n2\n1:0 \xff\xfe\n5:0 ab\n"s, "ab 4\n"},
+            {"length tells them apart where their 16-bit tags are equal too (a pair found by a "
+             "search)",
+             "2\ntag-tag-tag-tag19240\0 tag-tag-tag-tag19240\n1\n1:0 tag-tag-tag-tag19240\n"s,
+             "tag-tag-tag-tag19240 1\n"},
+            {"any non-space byte belongs to a name",
+             "2\n\x01\x80: \"q\"\n2\n0:1 \"q\"\n0:3 \x01\x80:\n", "\x01\x80: 2\n"},
+            {"score spellings: name right after b, whitespace after the colon, signs, zeros",
+             "3\nred -x abc\n4\n2:0red\n+2:\n\n 3\tabc\n0004:+0003-x\n-0:7 red\n", "abc 3\n"},
+            {"nine and ten digits a side",
+             "2\nx y\n2\n999999999:000000001 x\n1000000000:1147483647 y\n", "y 1147483647\n"},
+            {"input after the last event is not read", "1\nz\n1\n1:1 z\n 3:x garbage", "z 2\n"},
+            {"rises past 32 bits",
+             "2\ny x\n3\n2147483647:2147483647 x\n-2147483648:-2147483648 y\n"
+             "2147483647:2147483647 x\n",
+             "x 12884901884\n"},
+            {"points below -2^31", "1\nz\n1\n-2147483648:-2147483648 z\n", "z -4294967296\n"},
+        }));
 }
 
 // Names of 8, 9, 16 and 17 bytes that share their first bytes: each one, credited alone, leads,
@@ -266,7 +250,9 @@ TEST(Answers, NamesSharingA16ByteHead) {
             events.push_back({a, 0, names[k]});
         }
         SCOPED_TRACE("round " + std::to_string(round));
-        EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), brute_force(names, events)));
+        const std::string input = log_of(names, events);
+        EXPECT_TRUE(
+            e2e::Answers(hoopscore.run(input), model::of("hoopscore").reference(input).output));
     }
 }
 
@@ -339,72 +325,65 @@ TEST(BadInput, IsReportedAndNoAnswerIsWritten) {
     std::string many = "200\n";
     for (int i = 0; i < 200; ++i)
         many += "n" + std::to_string(i) + " ";
-    const Case cases[] = {
-        {"empty input", "", "n: expected an integer, found the end of the input"},
-        {"n not a number", "x 1 a", "n: expected an integer, found \"x\""},
-        {"n of 0", "0\n0\n", "n = 0 is outside 1..2147483647"},
-        {"negative n", "-4 a", "n = -4 is outside 1..2147483647"},
-        {"most negative n", "-2147483648 a", "n = -2147483648 is outside 1..2147483647"},
-        {"n past 32 bits", "2147483648", "n: 2147483648 does not fit in 32 bits"},
-        {"fewer names than n", "3 a b", "name 3: expected a name, found the end of the input"},
-        {"m missing", "2 a b\n", "m: expected an integer, found the end of the input"},
-        {"m not a number", "2 a b c", "m: expected an integer, found \"c\""},
-        {"m past 32 bits", "2 a b -2147483649", "m: -2147483649 does not fit in 32 bits"},
-        {"fewer events than m", "2 a b 2 1:0 a\n",
-         "event 2: a: expected an integer, found the end of the input"},
-        {"largest m, one event", "1 a 2147483647 1:0 a",
-         "event 2: a: expected an integer, found the end of the input"},
-        {"a not a number", "2 a b 1 a:0 a", "event 1: a: expected an integer, found \"a:0\""},
-        {"a past 32 bits", "2 a b 1 -2147483649:0 a",
-         "event 1: a: -2147483649 does not fit in 32 bits"},
-        {"a past 32 bits, no sign", "2 a b 1 2147483648:0 a",
-         "event 1: a: 2147483648 does not fit in 32 bits"},
-        {"space before the colon", "2 a b 1 1 :0 a",
-         "event 1: expected \":\" directly after a, found whitespace"},
-        {"another byte for the colon", "2 a b 1 12x:0 a",
-         "event 1: expected \":\" directly after a, found \"x:0\""},
-        {"a long token for the colon", "1 a 1 1" + std::string(50, 'y') + " a",
-         "event 1: expected \":\" directly after a, found \"" + std::string(40, 'y') + "...\""},
-        {"input ends before the colon", "2 a b 1 1",
-         "event 1: expected \":\" directly after a, found the end of the input"},
-        {"b not a number", "2 a b 1 1:x a", "event 1: b: expected an integer, found \"x\""},
-        {"input ends after the colon", "2 a b 1 1:\n",
-         "event 1: b: expected an integer, found the end of the input"},
-        {"b past 32 bits", "2 a b 1 1:2147483648 a",
-         "event 1: b: 2147483648 does not fit in 32 bits"},
-        {"event without a name", "2 a b 1 1:0\n",
-         "event 1: expected a name, found the end of the input"},
-        {"event without a name, whitespace after it", "1 a 1 1:0" + std::string(70, ' '),
-         "event 1: expected a name, found the end of the input"},
-        {"name not in the list", "2 a b 1 1:0 A", "event 1: name \"A\" is not in the name list"},
-        {"a longer name not in the list", "2 a b 2 1:0 a 1:0 ab",
-         "event 2: name \"ab\" is not in the name list"},
-        {"a name not in a list of several steps", many + "3 1:0 n199 2:0 n0 3:0 n200",
-         "event 3: name \"n200\" is not in the name list"},
-        {"a name that only shares a prefix",
-         "2 abcdefghi abcdefghijklmnopq 1 1:0 abcdefghijklmnopr",
-         "event 1: name \"abcdefghijklmnopr\" is not in the name list"},
-        {"odd bytes in a name are escaped", "1 a 1 1:0 \"\\\x01\xff",
-         "event 1: name \"\\\"\\\\\\x01\\xff\" is not in the name list"},
-    };
-    for (const Case& c : cases) {
-        for (const std::string& after : endings) {
-            if (!after.empty() && c.expected.find("end of the input") != std::string::npos)
-                continue;
-            SCOPED_TRACE(std::string(c.what) + (after.empty() ? "" : ", with whitespace after it"));
-            const e2e::Outcome outcome = hoopscore.run(c.input + after);
-            EXPECT_TRUE(e2e::FailsWith(outcome, "hoopscore: basketball.in: " + c.expected + "\n"));
-            EXPECT_EQ(outcome.output, "");
-        }
-    }
+    e2e::ExpectRefusals(
+        hoopscore,
+        with_endings({
+            {"empty input", "", "n: expected an integer, found the end of the input"},
+            {"n not a number", "x 1 a", "n: expected an integer, found \"x\""},
+            {"n of 0", "0\n0\n", "n = 0 is below 1"},
+            {"negative n", "-4 a", "n = -4 is below 1"},
+            {"most negative n", "-2147483648 a", "n = -2147483648 is below 1"},
+            {"n past 32 bits", "2147483648", "n: 2147483648 does not fit in 32 bits"},
+            {"fewer names than n", "3 a b", "name 3: expected a name, found the end of the input"},
+            {"m missing", "2 a b\n", "m: expected an integer, found the end of the input"},
+            {"m not a number", "2 a b c", "m: expected an integer, found \"c\""},
+            {"m past 32 bits", "2 a b -2147483649", "m: -2147483649 does not fit in 32 bits"},
+            {"fewer events than m", "2 a b 2 1:0 a\n",
+             "event 2: a: expected an integer, found the end of the input"},
+            {"largest m, one event", "1 a 2147483647 1:0 a",
+             "event 2: a: expected an integer, found the end of the input"},
+            {"a not a number", "2 a b 1 a:0 a", "event 1: a: expected an integer, found \"a:0\""},
+            {"a past 32 bits", "2 a b 1 -2147483649:0 a",
+             "event 1: a: -2147483649 does not fit in 32 bits"},
+            {"a past 32 bits, no sign", "2 a b 1 2147483648:0 a",
+             "event 1: a: 2147483648 does not fit in 32 bits"},
+            {"space before the colon", "2 a b 1 1 :0 a",
+             "event 1: expected \":\" directly after a, found whitespace"},
+            {"another byte for the colon", "2 a b 1 12x:0 a",
+             "event 1: expected \":\" directly after a, found \"x:0\""},
+            {"a long token for the colon", "1 a 1 1" + std::string(50, 'y') + " a",
+             "event 1: expected \":\" directly after a, found \"" + std::string(40, 'y') + "...\""},
+            {"input ends before the colon", "2 a b 1 1",
+             "event 1: expected \":\" directly after a, found the end of the input"},
+            {"b not a number", "2 a b 1 1:x a", "event 1: b: expected an integer, found \"x\""},
+            {"input ends after the colon", "2 a b 1 1:\n",
+             "event 1: b: expected an integer, found the end of the input"},
+            {"b past 32 bits", "2 a b 1 1:2147483648 a",
+             "event 1: b: 2147483648 does not fit in 32 bits"},
+            {"event without a name", "2 a b 1 1:0\n",
+             "event 1: expected a name, found the end of the input"},
+            {"event without a name, whitespace after it", "1 a 1 1:0" + std::string(70, ' '),
+             "event 1: expected a name, found the end of the input"},
+            {"name not in the list", "2 a b 1 1:0 A",
+             "event 1: name \"A\" is not in the name list"},
+            {"a longer name not in the list", "2 a b 2 1:0 a 1:0 ab",
+             "event 2: name \"ab\" is not in the name list"},
+            {"a name not in a list of several steps", many + "3 1:0 n199 2:0 n0 3:0 n200",
+             "event 3: name \"n200\" is not in the name list"},
+            {"a name that only shares a prefix",
+             "2 abcdefghi abcdefghijklmnopq 1 1:0 abcdefghijklmnopr",
+             "event 1: name \"abcdefghijklmnopr\" is not in the name list"},
+            {"odd bytes in a name are escaped", "1 a 1 1:0 \"\\\x01\xff",
+             "event 1: name \"\\\"\\\\\\x01\\xff\" is not in the name list"},
+        }));
 }
 
 TEST(FileFailures, AreReported) {
     e2e::ExpectFileFailures(hoopscore, "1 a 0\n");
 }
 
-// Random logs in random spellings against the rules written out plainly.
-TEST(MatchesBruteForce, OnRandomLogs) {
+// Random logs in random spellings against the model.
+TEST(MatchesModel, OnRandomLogs) {
     std::mt19937 rng(20240611);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     // Names that share lengths, first bytes or prefixes, about multiples of 8 bytes long; long
@@ -480,10 +459,8 @@ TEST(MatchesBruteForce, OnRandomLogs) {
         }
         const int m = pick(0, 9) == 0 ? -pick(0, 2) : pick(0, long_list ? 60 : 8);
         input += gap(1) + number(m);
-        std::vector<Event> events;
         for (int e = 0; e < m; ++e) {
             const Event event{score(), score(), names[static_cast<std::size_t>(pick(0, n - 1))]};
-            events.push_back(event);
             input +=
                 gap(1) + number(event.a) + ":" + gap(0) + number(event.b) + gap(0) + event.name;
         }
@@ -493,7 +470,8 @@ TEST(MatchesBruteForce, OnRandomLogs) {
         if (round % 2 == 0)
             input += gap(1) + std::string(static_cast<std::size_t>(pick(64, 100)), '#');
         SCOPED_TRACE("round " + std::to_string(round) + ", input: " + input);
-        ASSERT_TRUE(e2e::Answers(hoopscore.run(input), brute_force(names, events)));
+        ASSERT_TRUE(
+            e2e::Answers(hoopscore.run(input), model::of("hoopscore").reference(input).output));
     }
 }
 

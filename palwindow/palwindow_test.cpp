@@ -6,152 +6,92 @@
 #include <vector>
 
 #include "e2e.h"
+#include "model.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-const e2e::Program palwindow{PROGRAM_PATH, "message.in", "message.out"};
-
-struct Case {
-    const char* what;
-    std::string input;
-    std::string expected;
-};
-
-// Fewest deletions that leave a palindrome: the length minus the longest common subsequence of
-// the window and its reverse.
-int deletions(const std::string& w) {
-    const std::string r(w.rbegin(), w.rend());
-    const std::size_t m = w.size();
-    std::vector<std::vector<int>> lcs(m + 1, std::vector<int>(m + 1, 0));
-    for (std::size_t a = 1; a <= m; ++a)
-        for (std::size_t b = 1; b <= m; ++b)
-            lcs[a][b] = w[a - 1] == r[b - 1] ? lcs[a - 1][b - 1] + 1
-                                             : std::max(lcs[a - 1][b], lcs[a][b - 1]);
-    return static_cast<int>(m) - lcs[m][m];
-}
+const e2e::Program palwindow = e2e::program("palwindow");
 
 std::string answer(int first, int last) {
     return std::to_string(first) + " " + std::to_string(last) + "\n";
 }
 
-// Every window tried, longest first and leftmost first among equals.
-std::string brute_force(int k, const std::string& word) {
-    const int n = static_cast<int>(word.size());
-    for (int length = n; length >= 1; --length)
-        for (int first = 0; first + length <= n; ++first)
-            if (deletions(word.substr(static_cast<std::size_t>(first),
-                                      static_cast<std::size_t>(length))) <= k)
-                return answer(first + 1, first + length);
-    return answer(0, 0);
-}
-
-// The same answer for long words: the table by window length, three lengths at a time.
-std::string by_length(int k, const std::string& word) {
-    const int n = static_cast<int>(word.size());
-    std::vector<int> two(static_cast<std::size_t>(n) + 1, 0);  // length L - 2 (0 for L = 2)
-    std::vector<int> one(static_cast<std::size_t>(n), 0);      // length L - 1
-    std::vector<int> cur(static_cast<std::size_t>(n), 0);
-    std::pair<int, int> best{-1, -1};
-    if (n > 0 && k >= 0)
-        best = {0, 0};
-    for (int length = 2; length <= n; ++length) {
-        for (int i = 0; i + length <= n; ++i) {
-            const int j = i + length - 1;
-            const auto u = static_cast<std::size_t>(i);
-            int d = std::min(one[u + 1], one[u]) + 1;
-            if (word[u] == word[static_cast<std::size_t>(j)])
-                d = std::min(d, two[u + 1]);
-            cur[u] = d;
-            if (d <= k && best.second - best.first < length - 1)
-                best = {i, j};
-        }
-        two.assign(one.begin(), one.end());
-        two.push_back(0);
-        one.swap(cur);
-    }
-    return answer(best.first + 1, best.second + 1);
+std::string modelled(const std::string& input) {
+    return model::of("palwindow").reference(input).output;
 }
 
 TEST(Answers, LongestWindowWithinTheBudget) {
-    const Case cases[] = {
-        {"one deletion makes abca a palindrome", "1\nabca\n", "1 4\n"},
-        {"no deletion: single characters only", "0\nabca\n", "1 1\n"},
-        {"every length-3 window needs 2, leftmost wins", "2\nabcde\n", "1 3\n"},
-        {"case matters", "0 Aa", "1 1\n"},
-        {"empty input", "", "0 0\n"},
-        {"whitespace only", " \t\n\r ", "0 0\n"},
-        {"a budget and no word", "5", "0 0\n"},
-        {"a budget and whitespace after it", "7 \n\n", "0 0\n"},
-        {"negative budget", "-1 aaaa", "0 0\n"},
-        {"most negative budget", "-2147483648\nabcba", "0 0\n"},
-        {"largest budget takes the whole word", "2147483647 abcdefg", "1 7\n"},
-        {"budget n - 1 takes the whole word", "4 abcde", "1 5\n"},
-        {"budget n - 2 does not", "3 abcde", "1 4\n"},
-        {"palindrome inside the word", "0\nxabacabay\n", "2 8\n"},
-        {"leftmost of two equal palindromes", "0 abaxcdc", "1 3\n"},
-        {"a longer one further right wins", "0 abaxcddc", "5 8\n"},
-        {"even palindrome", "0 xyzzyq", "2 5\n"},
-        {"no equal bytes within distance 2", "0 abcdefab", "1 1\n"},
-        {"one deletion inside", "1 qabxbaq", "1 7\n"},
-        {"the word starts right after the number", "12x", "1 1\n"},
-        {"bytes of 128 and above", "0 \xe9z\xe9\xc9", "1 3\n"},
-        {"a zero byte is part of the word", "0 ab\0ba"s, "1 5\n"},
-        {"a zero byte is compared like any byte", "0 \0a\0b"s, "1 3\n"},
-        // Windows' text mode would end the input at 0x1A (octal 032); the word stays whole.
-        {"a 0x1a byte is part of the word", "2\nab\032cdba\n", "1 7\n"},
-        {"a 0x1a byte is compared like any byte", "0 \032a\032b", "1 3\n"},
-        {"CRLF line ends are whitespace", "1\r\nabca\r\n", "1 4\n"},
-        {"nothing after the word is read", "0 aa 99999999999 x", "1 2\n"},
-        {"a word of 5009 bytes fills the table", "0 " + std::string(5009, '\xff'), "1 5009\n"},
-        {"5008 equal bytes and one other", "0 " + std::string(5008, 'a') + "b", "1 5008\n"},
-        {"a negative budget and 5009 bytes", "-1 " + std::string(5009, 'a') + "\n", "0 0\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(e2e::Answers(palwindow.run(c.input), c.expected));
-    }
+    e2e::ExpectAnswers(
+        palwindow,
+        {
+            {"one deletion makes abca a palindrome", "1\nabca\n", "1 4\n"},
+            {"no deletion: single characters only", "0\nabca\n", "1 1\n"},
+            {"every length-3 window needs 2, leftmost wins", "2\nabcde\n", "1 3\n"},
+            {"case matters", "0 Aa", "1 1\n"},
+            {"empty input", "", "0 0\n"},
+            {"whitespace only", " \t\n\r ", "0 0\n"},
+            {"a budget and no word", "5", "0 0\n"},
+            {"a budget and whitespace after it", "7 \n\n", "0 0\n"},
+            {"negative budget", "-1 aaaa", "0 0\n"},
+            {"most negative budget", "-2147483648\nabcba", "0 0\n"},
+            {"largest budget takes the whole word", "2147483647 abcdefg", "1 7\n"},
+            {"budget n - 1 takes the whole word", "4 abcde", "1 5\n"},
+            {"budget n - 2 does not", "3 abcde", "1 4\n"},
+            {"palindrome inside the word", "0\nxabacabay\n", "2 8\n"},
+            {"leftmost of two equal palindromes", "0 abaxcdc", "1 3\n"},
+            {"a longer one further right wins", "0 abaxcddc", "5 8\n"},
+            {"even palindrome", "0 xyzzyq", "2 5\n"},
+            {"no equal bytes within distance 2", "0 abcdefab", "1 1\n"},
+            {"one deletion inside", "1 qabxbaq", "1 7\n"},
+            {"the word starts right after the number", "12x", "1 1\n"},
+            {"bytes of 128 and above", "0 \xe9z\xe9\xc9", "1 3\n"},
+            {"a zero byte is part of the word", "0 ab\0ba"s, "1 5\n"},
+            {"a zero byte is compared like any byte", "0 \0a\0b"s, "1 3\n"},
+            // Windows' text mode would end the input at 0x1A (octal 032); the word stays whole.
+            {"a 0x1a byte is part of the word", "2\nab\032cdba\n", "1 7\n"},
+            {"a 0x1a byte is compared like any byte", "0 \032a\032b", "1 3\n"},
+            {"CRLF line ends are whitespace", "1\r\nabca\r\n", "1 4\n"},
+            {"nothing after the word is read", "0 aa 99999999999 x", "1 2\n"},
+            {"a word of 5009 bytes fills the table", "0 " + std::string(5009, '\xff'), "1 5009\n"},
+            {"5008 equal bytes and one other", "0 " + std::string(5008, 'a') + "b", "1 5008\n"},
+            {"a negative budget and 5009 bytes", "-1 " + std::string(5009, 'a') + "\n", "0 0\n"},
+        });
 }
 
 // The fill keeps three diagonals of 16-bit cells: its first lengths, budgets that 16 bits would
 // wrap, and a word of the largest length that qualifies whole only at its exact value.
 TEST(Answers, DiagonalsAndBudgets) {
     const std::string bs = "a" + std::string(5007, 'b') + "c";  // 2 deletions in all
-    const Case cases[] = {
-        {"one byte", "0 q", "1 1\n"},
-        {"two equal bytes", "0 qq", "1 2\n"},
-        {"two bytes and one deletion", "1 qr", "1 2\n"},
-        {"three bytes, equal ends", "0 qrq", "1 3\n"},
-        {"three bytes, the last two equal", "0 qrr", "2 3\n"},
-        {"three bytes and one deletion", "1 qrr", "1 3\n"},
-        {"a budget of 32768", "32768 qr", "1 2\n"},
-        {"a budget of 65536", "65536 qrs", "1 3\n"},
-        {"a budget of -65536", "-65536 qq", "0 0\n"},
-        {"5009 bytes and their value", "2 " + bs, "1 5009\n"},
-        {"5009 bytes and one less", "1 " + bs, "1 5008\n"},
-        {"5009 bytes and no deletion", "0 " + bs, "2 5008\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(e2e::Answers(palwindow.run(c.input), c.expected));
-    }
+    e2e::ExpectAnswers(palwindow, {
+                                      {"one byte", "0 q", "1 1\n"},
+                                      {"two equal bytes", "0 qq", "1 2\n"},
+                                      {"two bytes and one deletion", "1 qr", "1 2\n"},
+                                      {"three bytes, equal ends", "0 qrq", "1 3\n"},
+                                      {"three bytes, the last two equal", "0 qrr", "2 3\n"},
+                                      {"three bytes and one deletion", "1 qrr", "1 3\n"},
+                                      {"a budget of 32768", "32768 qr", "1 2\n"},
+                                      {"a budget of 65536", "65536 qrs", "1 3\n"},
+                                      {"a budget of -65536", "-65536 qq", "0 0\n"},
+                                      {"5009 bytes and their value", "2 " + bs, "1 5009\n"},
+                                      {"5009 bytes and one less", "1 " + bs, "1 5008\n"},
+                                      {"5009 bytes and no deletion", "0 " + bs, "2 5008\n"},
+                                  });
 }
 
 // The fill stops after two lengths in a row with no window that qualifies; after one it goes on.
 TEST(Answers, FillStopsAfterTwoLengthsWithNone) {
-    const Case cases[] = {
-        {"length 3 has none, 4 has abba", "0 abba", "1 4\n"},
-        {"length 3 has none within 1, 4 has abca", "1 xabcay", "2 5\n"},
-        {"length 5 has none within 2, 6 has the word", "2 abbcca", "1 6\n"},
-        {"lengths 2 and 3 have none", "0 abcdefgabcdefg", "1 1\n"},
-        {"a negative budget has none from length 1", "-1 " + std::string(300, 'a'), "0 0\n"},
-        {"a budget of n - 1 fills every length", "5008 " + std::string(5009, 'a'), "1 5009\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_TRUE(e2e::Answers(palwindow.run(c.input), c.expected));
-    }
+    e2e::ExpectAnswers(
+        palwindow,
+        {
+            {"length 3 has none, 4 has abba", "0 abba", "1 4\n"},
+            {"length 3 has none within 1, 4 has abca", "1 xabcay", "2 5\n"},
+            {"length 5 has none within 2, 6 has the word", "2 abbcca", "1 6\n"},
+            {"lengths 2 and 3 have none", "0 abcdefgabcdefg", "1 1\n"},
+            {"a negative budget has none from length 1", "-1 " + std::string(300, 'a'), "0 0\n"},
+            {"a budget of n - 1 fills every length", "5008 " + std::string(5009, 'a'), "1 5009\n"},
+        });
 }
 
 // The one palindrome longer than a byte closes the word, so it starts at the last place of its
@@ -172,31 +112,27 @@ TEST(Answers, PalindromeAtTheLastStart) {
 
 TEST(BadInput, BudgetAndWordLength) {
     const std::string word_5010 = "0 a\0"s + std::string(5008, 'b');
-    const Case cases[] = {
-        {"a letter for the budget", "x abc", "k: expected an integer, found \"x\""},
-        {"a budget past 32 bits", "2147483648 a", "k: 2147483648 does not fit in 32 bits"},
-        {"a word of 5010 bytes", "3 " + std::string(5010, 'a'),
-         "word: length = 5010 is outside 0..5009"},
-        {"the length counts zero bytes", word_5010, "word: length = 5010 is outside 0..5009"},
-        {"a long word with a negative budget", "-1\n" + std::string(3000000, 'z') + "\n",
-         "word: length = 3000000 is outside 0..5009"},
-        {"a long word at the end of the input", "0 " + std::string(700000, 'z'),
-         "word: length = 700000 is outside 0..5009"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const e2e::Outcome outcome = palwindow.run(c.input);
-        EXPECT_TRUE(e2e::FailsWith(outcome, "palwindow: message.in: " + c.expected + "\n"));
-        EXPECT_EQ(outcome.output, "");
-    }
+    e2e::ExpectRefusals(
+        palwindow,
+        {
+            {"a letter for the budget", "x abc", "k: expected an integer, found \"x\""},
+            {"a budget past 32 bits", "2147483648 a", "k: 2147483648 does not fit in 32 bits"},
+            {"a word of 5010 bytes", "3 " + std::string(5010, 'a'),
+             "word: length = 5010 is outside 0..5009"},
+            {"the length counts zero bytes", word_5010, "word: length = 5010 is outside 0..5009"},
+            {"a long word with a negative budget", "-1\n" + std::string(3000000, 'z') + "\n",
+             "word: length = 3000000 is outside 0..5009"},
+            {"a long word at the end of the input", "0 " + std::string(700000, 'z'),
+             "word: length = 700000 is outside 0..5009"},
+        });
 }
 
 TEST(FileFailures, AreReported) {
     e2e::ExpectFileFailures(palwindow, "1 abca\n");
 }
 
-// Words of the largest length, checked against the table filled by window length.
-TEST(MatchesBruteForce, LongestWords) {
+// Words of the largest length, against the model.
+TEST(MatchesModel, LongestWords) {
     std::mt19937 rng(5009);
     std::string abc(5009, 'a');
     for (char& c : abc)
@@ -208,13 +144,13 @@ TEST(MatchesBruteForce, LongestWords) {
         {0, &abc}, {37, &abc}, {-1, &abc}, {100, &lower}, {2500, &lower}, {5008, &lower}};
     for (const auto& [k, word] : runs) {
         SCOPED_TRACE("budget " + std::to_string(k) + ", first byte " + word->substr(0, 1));
-        const std::string expected = by_length(k, *word);
-        EXPECT_TRUE(e2e::Answers(palwindow.run(std::to_string(k) + "\n" + *word + "\n"), expected));
+        const std::string input = std::to_string(k) + "\n" + *word + "\n";
+        EXPECT_TRUE(e2e::Answers(palwindow.run(input), modelled(input)));
     }
 }
 
-// Random words across the vector widths, against the table filled by window length.
-TEST(MatchesBruteForce, WordsAcrossVectorWidths) {
+// Random words across the vector widths, against the model.
+TEST(MatchesModel, WordsAcrossVectorWidths) {
     std::mt19937 rng(300);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (int round = 0; round < 150; ++round) {
@@ -225,13 +161,13 @@ TEST(MatchesBruteForce, WordsAcrossVectorWidths) {
             word += static_cast<char>('a' + pick(0, alphabet - 1));
         const int k = pick(-1, n / 3);
         SCOPED_TRACE("budget " + std::to_string(k) + ", word " + word);
-        EXPECT_TRUE(
-            e2e::Answers(palwindow.run(std::to_string(k) + " " + word), by_length(k, word)));
+        const std::string input = std::to_string(k) + " " + word;
+        EXPECT_TRUE(e2e::Answers(palwindow.run(input), modelled(input)));
     }
 }
 
-// Random short words, budgets and spacing against every window tried in turn.
-TEST(MatchesBruteForce, RandomShortWords) {
+// Random short words, budgets and spacing against the model, which tries every window in turn.
+TEST(MatchesModel, RandomShortWords) {
     std::mt19937 rng(20240611);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const std::string bytes = "abcA\xff\x80"s + '\0';
@@ -249,9 +185,7 @@ TEST(MatchesBruteForce, RandomShortWords) {
         if (n > 0 && pick(0, 1) == 1)
             input += spaces[pick(0, 5)] + "tail 7"s;
         SCOPED_TRACE("case " + std::to_string(round) + ": " + input);
-        const std::string expected = brute_force(k, word);
-        ASSERT_EQ(expected, by_length(k, word));
-        EXPECT_TRUE(e2e::Answers(palwindow.run(input), expected));
+        EXPECT_TRUE(e2e::Answers(palwindow.run(input), modelled(input)));
     }
 }
 

@@ -12,7 +12,9 @@
 // namespace.
 //
 // The pieces "outside" and "words" are held by the programs that use them, each with its
-// declaration "interface: outside" or "interface: words"; all the others by every program.
+// declaration "interface: outside" or "interface: words", and "interface: cursor" by the programs
+// that call its members (every one that holds "words" does); all the others by every program. A
+// marker may stand indented, inside a class.
 //
 // Why the reader is built as it is:
 // - It streams the file through one buffer of 256 KiB, so memory does not grow with the input
@@ -58,11 +60,16 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
+    const char* look();  // the bytes buffered from here: `ahead` or more, or all that is left
+
+    // ---- block: interface: cursor ----
+    // For a program that parses in the buffer itself: where the buffered bytes end, whether the
+    // input ends there, and the move to a byte within them.
     const char* end() const { return end_; }
     bool ended() const { return eof_; }
     void skipTo(const char* p) { pos_ = p; }
 
+    // ---- block: interface: reader state ----
   private:
     std::int32_t readIntSlowly(const Item& item);
     bool topUp();

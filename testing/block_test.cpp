@@ -27,17 +27,19 @@ TEST(Block, EveryCopyHoldsTheCanonicalText) {
 
 // The check itself, on a small canonical text and copies of it.
 const std::string interface = "// ---- block: interface ----\nint f();\n";
+const std::string cursor = "    // ---- block: interface: cursor ----\n    int h();\n";
 const std::string report = "// ---- block: report ----\nint f() {\n    return 1;\n}\n";
 const std::string words_declared = "// ---- block: interface: words ----\nint g();\n";
 const std::string words = "// ---- block: words ----\nint g() { return 2; }\n";
 const std::string end = "// ---- end of block ----\n";
-const std::string canonical_text = interface + "\n" + words_declared + end + report + words + end;
+const std::string canonical_text =
+    interface + "\n" + cursor + words_declared + end + report + words + end;
 
 TEST(Block, ASoundCopyHasNoFault) {
     const Pieces canonical = parse_pieces(canonical_text);
     for (const std::string& copy : {
              "// top\n" + interface + end + "\nint main() {}\n\n" + report + "\n" + end,
-             interface + words_declared + end + "int main() {}\n" + report + words + end,
+             interface + cursor + words_declared + end + "int main() {}\n" + report + words + end,
          }) {
         SCOPED_TRACE(copy);
         EXPECT_EQ(faults("p", parse_pieces(copy), canonical), std::vector<std::string>());
@@ -50,9 +52,10 @@ TEST(Block, FaultsNameTheProgramThePieceAndTheLine) {
     const std::string sound = "// top\n" + interface + end + "int main() {}\n" + report + end;
     std::string edited = sound;
     edited.replace(edited.find("return 1"), 8, "return 3");
-    EXPECT_EQ(faults("p", parse_pieces(edited), canonical),
-              std::vector<std::string>{
-                  "p: piece \"report\" differs from block.cpp from line 8 on (block.cpp: line 9)"});
+    EXPECT_EQ(
+        faults("p", parse_pieces(edited), canonical),
+        std::vector<std::string>{
+            "p: piece \"report\" differs from block.cpp from line 8 on (block.cpp: line 11)"});
     EXPECT_EQ(synced(parse_pieces(edited), canonical), sound);
 
     const struct {
@@ -67,6 +70,9 @@ TEST(Block, FaultsNameTheProgramThePieceAndTheLine) {
          "p: holds one of \"words\" and \"interface: words\" without the other"},
         {"a missing piece", interface + end + "int main() {}\n" + end,
          "p: its pieces are not, in this order: interface, report"},
+        {"words without the cursor",
+         interface + words_declared + end + "int main() {}\n" + report + words + end,
+         "p: holds \"words\" without \"interface: cursor\", whose members it calls"},
         {"one run", interface + "int main() {}\n" + report + end,
          "p: the pieces do not stand in two runs, each ended by \"// ---- end of block ----\""},
     };

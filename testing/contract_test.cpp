@@ -2,20 +2,17 @@
 // integers as "%d" reads them, the whitespace that separates tokens, the quoting and the cut of
 // a token in a message, and tokens and words that straddle the reader's block ends.
 //
-// Each program lends one slot of its input to the integer cases: a token is put between a
-// fixed prefix and suffix, and the program must answer what that value gives it, or fail with
-// the block's message naming the slot's item. The programs that read words lend a word slot
-// the same way.
-#include <program_list.h>
-
+// Each program's model lends one slot of its input to the integer cases: a token is put between
+// a fixed prefix and suffix, and the program must answer what the model answers for that input,
+// or fail with the block's message naming the slot's item. The programs that read words lend a
+// word slot the same way.
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "e2e.h"
+#include "model.h"
 
 namespace {
 
@@ -26,145 +23,12 @@ struct Expected {
     std::string error;
 };
 
-Expected answers(std::string output) {
-    return {std::move(output), ""};
-}
-
-struct IntegerSlot {
-    e2e::Program program;
-    std::string prefix;
-    std::string suffix;
-    std::string item;  // as the messages name it
-    std::function<Expected(std::int64_t)> expected;
-};
-
-struct WordSlot {
-    e2e::Program program;
-    // The input around `word`: prefix and suffix.
-    std::function<std::pair<std::string, std::string>(const std::string& word)> around;
-    std::function<Expected(const std::string& word)> expected;
-};
-
-// A program of the program list, by name.
-e2e::Program program(const std::string& name) {
-    for (const ProgramEntry& p : program_list)
-        if (p.name == name)
-            return {std::string(BIN_DIR) + "/" + p.name, p.input, p.output};
-    throw std::logic_error("a slot for " + name + ", which is not in the program list");
-}
-
-std::string name_of(const e2e::Program& p) {
-    return p.path.substr(p.path.rfind('/') + 1);
-}
-
-// 6 * (10^(28n) - 1) / 29 modulo 1000000007, and 965517250 for n <= 0.
-std::int64_t digitmod_answer(std::int64_t n) {
-    constexpr std::int64_t p = 1000000007;
-    auto power = [](std::int64_t a, std::int64_t e) {
-        std::int64_t r = 1;
-        for (; e > 0; e /= 2, a = a * a % p)
-            if (e % 2 == 1)
-                r = r * a % p;
-        return r;
-    };
-    if (n <= 0)
-        return 965517250;
-    return 6 * ((power(10, 28 * n) + p - 1) % p) % p * power(29, p - 2) % p;
-}
-
-const std::vector<IntegerSlot>& integer_slots() {
-    static const std::vector<IntegerSlot> slots = {
-        {program("troopprod"), "1\n", "\n1\n1 1 1\n", "value 1",
-         [](std::int64_t v) { return answers(std::to_string(v % 1000003) + "\n"); }},
-        {program("palwindow"), "", "\nab\n", "k",
-         [](std::int64_t v) {
-             return answers(v < 0 ? "0 0\n" : v == 0 ? "1 1\n" : "1 2\n");
-         }},
-        {program("greedtour"), "2\n0 0\n0 ", "\n", "point 2: y",
-         [](std::int64_t v) {
-             if (v < -46340 || v > 46340)
-                 return Expected{"", "greedtour: problem.in: point 2: dx = 0 and dy = "};
-             return answers(std::to_string(v * v));
-         }},
-        {program("digitmod"), "", "\n", "n",
-         [](std::int64_t v) { return answers(std::to_string(digitmod_answer(v)) + "\n"); }},
-        {program("fiverow"), "1 ", "\nxxxxx\n", "M",
-         [](std::int64_t v) {
-             if (v > 5)
-                 return Expected{"", "fiverow: tic-tac-toe.in: row 1: "};
-             return answers(v == 5 ? "Yes\n" : "No\n");
-         }},
-        {program("hoopscore"), "1\nx\n1\n0:", " x\n", "event 1: b",
-         [](std::int64_t v) { return answers("x " + std::to_string(v) + "\n"); }},
-        {program("crownpick"), "", " 1 1 1 0 0\n", "value 1",
-         [](std::int64_t v) {
-             return answers(v > 0    ? "Joffrey\n"
-                            : v == 0 ? "Joffrey Robb Stannis\n"
-                                     : "Robb Stannis\n");
-         }},
-        {program("gapflip"), "1\n", "\n", "value 1",
-         [](std::int64_t v) { return answers((v - 1) % 2 != 0 ? "First\n" : "Second\n"); }},
-    };
-    // Every program reads integers: each one lends a slot.
-    for (const ProgramEntry& p : program_list)
-        if (std::none_of(slots.begin(), slots.end(),
-                         [&](const IntegerSlot& slot) { return name_of(slot.program) == p.name; }))
-            throw std::logic_error(std::string("no integer slot for ") + p.name +
-                                   " in testing/contract_test.cpp");
-    return slots;
-}
-
-// The longest window that is a palindrome as it stands, leftmost among equals: "i j" from 1.
-std::string longest_palindrome(const std::string& s) {
-    std::size_t best_start = 0, best_length = 0;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        for (std::size_t j = i + best_length; j < s.size(); ++j) {
-            bool palindrome = true;
-            for (std::size_t a = i, b = j; a < b && palindrome; ++a, --b)
-                palindrome = s[a] == s[b];
-            if (palindrome) {
-                best_start = i;
-                best_length = j - i + 1;
-            }
-        }
-    if (best_length == 0)
-        return "0 0\n";
-    return std::to_string(best_start + 1) + " " + std::to_string(best_start + best_length) + "\n";
-}
-
-bool five_in_a_row(const std::string& row) {
-    for (std::size_t j = 0; j + 5 <= row.size(); ++j)
-        if (row[j] != '.' && row.compare(j, 5, std::string(5, row[j])) == 0)
-            return true;
-    return false;
-}
-
-// `word` with its last byte changed: a name that shares all but the last byte with it.
-std::string twin(std::string word) {
-    word.back() = word.back() == 'q' ? 'r' : 'q';
-    return word;
-}
-
-const std::vector<WordSlot>& word_slots() {
-    static const std::vector<WordSlot> slots = {
-        {program("palwindow"),
-         [](const std::string&) { return std::pair<std::string, std::string>("0\n", "\n"); },
-         [](const std::string& word) { return answers(longest_palindrome(word)); }},
-        {program("fiverow"),
-         [](const std::string& word) {
-             return std::pair<std::string, std::string>("1 " + std::to_string(word.size()) + "\n",
-                                                        "\n");
-         },
-         [](const std::string& word) { return answers(five_in_a_row(word) ? "Yes\n" : "No\n"); }},
-        // The event names the second of two names that differ only in their last byte.
-        {program("hoopscore"),
-         [](const std::string& word) {
-             return std::pair<std::string, std::string>(
-                 "2\n" + twin(word) + "\n" + word + "\n1\n0:5 ", "\n");
-         },
-         [](const std::string& word) { return answers(word + " 5\n"); }},
-    };
-    return slots;
+// What the model says of `input`: its answer, or for an input it refuses, the message `refused`.
+Expected modelled(const model::Model& m, const std::string& input, const std::string& refused) {
+    const model::Verdict verdict = m.reference(input);
+    if (verdict.kind == model::Verdict::Error)
+        return {"", refused};
+    return {verdict.output, ""};
 }
 
 ::testing::AssertionResult gives(const e2e::Program& p, const std::string& input,
@@ -200,20 +64,22 @@ Token too_big(std::string text, std::string shown) {
     return {std::move(text), 0, shown + " does not fit in 32 bits"};
 }
 
-Expected expected_for(const IntegerSlot& slot, const Token& token) {
+// What the program of `m` does with `token` in its integer slot.
+Expected expected_for(const model::Model& m, const Token& token) {
+    const model::IntegerSlot& slot = m.integer_slot;
     if (token.message.empty())
-        return slot.expected(token.value);
-    return {"", name_of(slot.program) + ": " + slot.program.input_name + ": " + slot.item + ": " +
-                    token.message + "\n"};
+        return modelled(m, slot.prefix + token.text + slot.suffix, slot.refused);
+    return {"", m.name + ": " + m.input + ": " + slot.item + ": " + token.message + "\n"};
 }
 
 void expect_tokens(const std::vector<Token>& tokens) {
-    for (const IntegerSlot& slot : integer_slots()) {
-        SCOPED_TRACE(name_of(slot.program));
+    for (const model::Model& m : model::models()) {
+        SCOPED_TRACE(m.name);
+        const e2e::Program program = e2e::program(m.name);
         for (const Token& token : tokens) {
             SCOPED_TRACE(::testing::PrintToString(token.text));
-            EXPECT_TRUE(gives(slot.program, slot.prefix + token.text + slot.suffix,
-                              expected_for(slot, token)));
+            EXPECT_TRUE(gives(program, m.integer_slot.prefix + token.text + m.integer_slot.suffix,
+                              expected_for(m, token)));
         }
     }
 }
@@ -348,8 +214,10 @@ TEST(Contract, TokensAcrossBlockEnds) {
         too_big("21474836470", "21474836470"),
         not_an_integer("-x" + std::string(50, 'y'), "-x" + std::string(38, 'y') + "..."),
     };
-    for (const IntegerSlot& slot : integer_slots()) {
-        SCOPED_TRACE(name_of(slot.program));
+    for (const model::Model& m : model::models()) {
+        SCOPED_TRACE(m.name);
+        const e2e::Program program = e2e::program(m.name);
+        const model::IntegerSlot& slot = m.integer_slot;
         for (const std::size_t boundary : {std::size_t{1} << 18, std::size_t{2} << 18}) {
             for (const std::size_t before : {1, 2, 5, 8, 11, 40, 63, 64, 65, 100}) {
                 for (const Token& token : tokens) {
@@ -357,8 +225,9 @@ TEST(Contract, TokensAcrossBlockEnds) {
                     const std::string pad(boundary - before - slot.prefix.size(), ' ');
                     SCOPED_TRACE(std::to_string(boundary) + " - " + std::to_string(before) + ": " +
                                  token.text.substr(0, 12));
-                    ASSERT_TRUE(gives(slot.program, slot.prefix + pad + token.text + slot.suffix,
-                                      expected_for(slot, token)));
+                    // Whitespace before a token changes nothing of the answer.
+                    ASSERT_TRUE(gives(program, slot.prefix + pad + token.text + slot.suffix,
+                                      expected_for(m, token)));
                 }
             }
         }
@@ -377,31 +246,43 @@ std::vector<std::string> words() {
     return list;
 }
 
+// The models of the programs that read words.
+std::vector<const model::Model*> word_models() {
+    std::vector<const model::Model*> found;
+    for (const model::Model& m : model::models())
+        if (m.word_around != nullptr)
+            found.push_back(&m);
+    return found;
+}
+
 TEST(Contract, WordsReadWhole) {
-    for (const WordSlot& slot : word_slots()) {
-        SCOPED_TRACE(name_of(slot.program));
+    for (const model::Model* m : word_models()) {
+        SCOPED_TRACE(m->name);
+        const e2e::Program program = e2e::program(m->name);
         for (const std::string& word : words()) {
             SCOPED_TRACE(::testing::PrintToString(word));
             for (const char* space : {"", " ", "\t\n\v\f\r"}) {
-                const auto [prefix, suffix] = slot.around(word);
-                EXPECT_TRUE(
-                    gives(slot.program, prefix + space + word + suffix, slot.expected(word)));
+                const auto [prefix, suffix] = m->word_around(word);
+                const std::string input = prefix + space + word + suffix;
+                EXPECT_TRUE(gives(program, input, modelled(*m, input, "")));
             }
         }
     }
 }
 
 TEST(Contract, WordsAcrossBlockEnds) {
-    for (const WordSlot& slot : word_slots()) {
-        SCOPED_TRACE(name_of(slot.program));
+    for (const model::Model* m : word_models()) {
+        SCOPED_TRACE(m->name);
+        const e2e::Program program = e2e::program(m->name);
         for (const std::size_t boundary : {std::size_t{1} << 18, std::size_t{2} << 18}) {
             for (const std::size_t before : {1, 7, 8, 9, 17, 63, 64, 65, 150}) {
                 const std::string word =
                     std::string(before / 2, 'p') + "xxxxx" + std::string(before, 'q') + "r";
-                const auto [prefix, suffix] = slot.around(word);
+                const auto [prefix, suffix] = m->word_around(word);
                 const std::string pad(boundary - before - prefix.size(), '\n');
                 SCOPED_TRACE(std::to_string(boundary) + " - " + std::to_string(before));
-                ASSERT_TRUE(gives(slot.program, prefix + pad + word + suffix, slot.expected(word)));
+                ASSERT_TRUE(gives(program, prefix + pad + word + suffix,
+                                  modelled(*m, prefix + word + suffix, "")));
             }
         }
     }

@@ -1,10 +1,21 @@
 #include "e2e.h"
 
+#include <program_list.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
+
+namespace runner {
+
+void PrintTo(const Result& result, std::ostream* os) {
+    *os << "{" << describe(result) << "}";
+}
+
+}  // namespace runner
 
 namespace e2e {
 namespace {
@@ -15,8 +26,10 @@ namespace fs = std::filesystem;
 // takes about a second under qemu (0.5 s natively), eight test binaries running at once.
 constexpr double time_limit = 120;
 
-std::string escaped(std::string_view bytes) {
-    return runner::escaped(bytes);
+runner::Limits limits() {
+    runner::Limits limits;
+    limits.seconds = time_limit;
+    return limits;
 }
 
 // Keeps `input` under $E2E_SAVE_INPUTS/NAME/, named by its hash.
@@ -47,17 +60,17 @@ std::string program_path(const std::string& path) {
     return runner::program_in(dir, fs::path(path).filename().string());
 }
 
-}  // namespace
-
-void PrintTo(const Outcome& outcome, std::ostream* os) {
-    *os << "{status " << outcome.status << ", stderr " << escaped(outcome.error) << ", output "
-        << (outcome.output ? escaped(*outcome.output) : std::string("none"));
-    if (!outcome.text_line_ends)
-        *os << " (a line break without its CR)";
-    if (!outcome.stdout_text.empty())
-        *os << ", stdout " << escaped(outcome.stdout_text);
-    *os << "}";
+::testing::AssertionResult as_assertion(const std::string& fault) {
+    if (fault.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << fault;
 }
+
+std::string shown(const Case& c) {
+    return c.what.empty() ? runner::escaped(c.input, 200) : c.what;
+}
+
+}  // namespace
 
 Outcome Program::run(std::string_view input) const {
     save_input(path, input);
@@ -67,73 +80,46 @@ Outcome Program::run(std::string_view input) const {
 }
 
 Outcome Program::run_in(const ScratchDir& dir) const {
-    runner::Limits limits;
-    limits.seconds = time_limit;
-    runner::Result r =
-        runner::run_in(program_path(path), dir.path(), output_name, limits, wrapper());
-    Outcome outcome;
-    outcome.status = r.status;
-    outcome.error = std::move(r.error);
-    outcome.output = std::move(r.output);
-    outcome.stdout_text = std::move(r.stdout_text);
-    outcome.text_line_ends = r.text_line_ends;
-    return outcome;
+    return runner::run_in(program_path(path), dir.path(), output_name, limits(), wrapper());
+}
+
+Program program(const std::string& name) {
+    for (const ProgramEntry& p : program_list)
+        if (p.name == name)
+            return {runner::program_in(BIN_DIR, p.name), p.input, p.output};
+    throw std::logic_error("no program " + name + " in the program list");
 }
 
 ::testing::AssertionResult Answers(const Outcome& outcome, std::string_view expected) {
-    if (outcome.status == 0 && outcome.error.empty() && outcome.stdout_text.empty() &&
-        outcome.output == expected && outcome.text_line_ends)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected the answer " << escaped(expected) << ", got "
-                                         << ::testing::PrintToString(outcome);
+    return as_assertion(runner::not_answer(outcome, expected));
 }
 
 ::testing::AssertionResult FailsWith(const Outcome& outcome, std::string_view prefix) {
-    const std::string& error = outcome.error;
-    const bool one_line = !error.empty() && error.find('\n') == error.size() - 1;
-    if (outcome.status == 1 && one_line && error.compare(0, prefix.size(), prefix) == 0 &&
-        outcome.stdout_text.empty())
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "expected exit status 1, one line starting with " << escaped(prefix)
-           << " and nothing on standard output, got " << ::testing::PrintToString(outcome);
+    return as_assertion(runner::not_refusal(outcome, prefix));
 }
 
 void ExpectFileFailures(const Program& program, std::string_view valid_input) {
+    for (const runner::FileFailure& failure :
+         runner::file_failures(program_path(program.path), program.input_name, program.output_name,
+                               valid_input, limits(), wrapper()))
+        EXPECT_TRUE(failure.fault.empty()) << failure.what << ": " << failure.fault;
+}
+
+void ExpectAnswers(const Program& program, const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c));
+        EXPECT_TRUE(Answers(program.run(c.input), c.expected));
+    }
+}
+
+void ExpectRefusals(const Program& program, const std::vector<Case>& cases) {
     const std::string name = fs::path(program.path).filename().string();
-    const std::string in = name + ": " + program.input_name + ": ";
-    const std::string out = name + ": " + program.output_name + ": ";
-    const bool windows = runner::is_windows(program_path(program.path));
-    {
-        SCOPED_TRACE("no input file");
-        ScratchDir dir("e2e");
-        const Outcome outcome = program.run_in(dir);
-        EXPECT_TRUE(FailsWith(outcome, in + "cannot open: No such file or directory\n"));
-        EXPECT_EQ(outcome.output, std::nullopt);
-    }
-    {
-        SCOPED_TRACE("input is a directory");
-        ScratchDir dir("e2e");
-        fs::create_directory(dir.path() / program.input_name);
-        EXPECT_TRUE(FailsWith(program.run_in(dir), windows ? in + "cannot open: Permission denied\n"
-                                                           : in + "cannot read: Is a directory\n"));
-    }
-    {
-        SCOPED_TRACE("output name taken by a directory");
-        ScratchDir dir("e2e");
-        dir.write(program.input_name, valid_input);
-        fs::create_directory(dir.path() / program.output_name);
-        EXPECT_TRUE(FailsWith(program.run_in(dir), windows
-                                                       ? out + "cannot create: Permission denied\n"
-                                                       : out + "cannot create: Is a directory\n"));
-    }
-    if (fs::exists("/dev/full")) {
-        SCOPED_TRACE("output on a full device");
-        ScratchDir dir("e2e");
-        dir.write(program.input_name, valid_input);
-        fs::create_symlink("/dev/full", dir.path() / program.output_name);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(shown(c));
+        const Outcome outcome = program.run(c.input);
         EXPECT_TRUE(
-            FailsWith(program.run_in(dir), out + "cannot write: No space left on device\n"));
+            FailsWith(outcome, name + ": " + program.input_name + ": " + c.expected + "\n"));
+        EXPECT_EQ(outcome.output, std::optional<std::string>(""));
     }
 }
 

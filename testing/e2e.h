@@ -1,31 +1,24 @@
-// End-to-end harness: GoogleTest checks on top of the process runner. A test
-// runs a real built program in a fresh temporary directory, the way a user
-// would, and checks what it left behind.
+// End-to-end harness: GoogleTest checks on top of the process runner. A test runs a real built
+// program in a fresh temporary directory, the way a user would, and checks what it left behind.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runner.h"
 
+namespace runner {
+void PrintTo(const Result& result, std::ostream* os);
+}  // namespace runner
+
 namespace e2e {
 
-// What one run left: exit status (128 + signal number when killed by a
-// signal), everything written to standard error and to standard output, and
-// the output file's bytes (nullopt when the program left no output file).
-struct Outcome {
-    int status = 0;
-    std::string error;
-    std::optional<std::string> output;
-    std::string stdout_text;
-    bool text_line_ends = true;  // false: a Windows program wrote a line break without its CR
-};
-
-void PrintTo(const Outcome& outcome, std::ostream* os);
+// What one run left: exit status, standard error and output, and the output file's bytes.
+using Outcome = runner::Result;
 
 // A fresh directory under TMPDIR, removed with everything in it on destruction.
 using ScratchDir = runner::ScratchDir;
@@ -49,6 +42,9 @@ struct Program {
     Outcome run_in(const ScratchDir& dir) const;
 };
 
+// The built program of that name, with the files the program list gives it.
+Program program(const std::string& name);
+
 // Exit status 0, nothing on standard error or standard output, and the output
 // file holds exactly `expected` (on Windows, with each line end as CRLF).
 ::testing::AssertionResult Answers(const Outcome& outcome, std::string_view expected);
@@ -58,12 +54,23 @@ struct Program {
 // The output file is not checked.
 ::testing::AssertionResult FailsWith(const Outcome& outcome, std::string_view prefix);
 
-// The four ways the files themselves can fail, each with its one-line error and
-// exit status 1: no input file (the output is then not created), an input that
-// is a directory, an output name taken by a directory, and an output on a full
-// device (skipped where /dev/full is missing). The errors are worded as the
-// program's C runtime words them (runner::is_windows). `valid_input` is any input the
-// program answers.
+// The four ways the files themselves can fail (runner::file_failures), their errors worded as
+// the program's C runtime words them. `valid_input` is any input the program answers.
 void ExpectFileFailures(const Program& program, std::string_view valid_input);
+
+// One row of a table: what it shows (the input is shown where this is empty), the input, and the
+// answer or the message expected of it.
+struct Case {
+    std::string what;
+    std::string input;
+    std::string expected;
+};
+
+// Each case is answered with exactly `expected` (Answers).
+void ExpectAnswers(const Program& program, const std::vector<Case>& cases);
+
+// Each case fails with exactly the line "PROGRAM: INPUT: " + `expected` (FailsWith), and its
+// output file is empty: nothing was answered before the fault.
+void ExpectRefusals(const Program& program, const std::vector<Case>& cases);
 
 }  // namespace e2e

@@ -18,9 +18,9 @@ std::string marker_of(const std::string& line) {
     return line.substr(start + open.size(), line.size() - close.size() - start - open.size());
 }
 
-// The pieces that only the programs using them hold, each with its declaration.
+// The pieces that only the programs using them hold.
 const std::set<std::string> optional = {"outside", "words", "interface: outside",
-                                        "interface: words"};
+                                        "interface: words", "interface: cursor"};
 
 const Piece* find(const Pieces& in, const std::string& name) {
     for (const Piece& piece : in.pieces)
@@ -109,6 +109,8 @@ std::vector<std::string> faults(const std::string& program, const Pieces& copy,
             (find(copy, std::string("interface: ") + name) != nullptr))
             fault(std::string("holds one of \"") + name + "\" and \"interface: " + name +
                   "\" without the other");
+    if (find(copy, "words") != nullptr && find(copy, "interface: cursor") == nullptr)
+        fault("holds \"words\" without \"interface: cursor\", whose members it calls");
     if (copy.runs != 2)
         fault("the pieces do not stand in two runs, each ended by \"// ---- end of block ----\"");
     const Piece* interface = find(copy, "interface");

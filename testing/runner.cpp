@@ -268,4 +268,87 @@ std::string escaped(std::string_view bytes, std::size_t limit) {
     return os.str();
 }
 
+std::string describe(const Result& result, std::size_t limit) {
+    std::ostringstream os;
+    if (result.timed_out)
+        os << "killed after the time limit";
+    else if (result.status > 128)
+        os << "killed by signal " << result.status - 128 << " (" << strsignal(result.status - 128)
+           << ")";
+    else
+        os << "exit status " << result.status;
+    os << ", stderr " << escaped(result.error, limit) << ", output "
+       << (result.output ? escaped(*result.output, limit) : std::string("none"));
+    if (!result.text_line_ends)
+        os << " (a line break without its CR)";
+    if (!result.stdout_text.empty())
+        os << ", stdout " << escaped(result.stdout_text, limit);
+    return os.str();
+}
+
+std::string not_answer(const Result& result, std::string_view expected) {
+    if (result.status == 0 && !result.timed_out && result.error.empty() &&
+        result.stdout_text.empty() && result.output == expected && result.text_line_ends)
+        return "";
+    return "expected the answer " + escaped(expected) + ", got " + describe(result);
+}
+
+std::string not_refusal(const Result& result, std::string_view prefix) {
+    const std::string& error = result.error;
+    const bool one_line = !error.empty() && error.find('\n') == error.size() - 1;
+    if (result.status == 1 && !result.timed_out && one_line &&
+        error.compare(0, prefix.size(), prefix) == 0 && result.stdout_text.empty())
+        return "";
+    return "expected exit status 1, one line starting with " + escaped(prefix) +
+           " and nothing on standard output, got " + describe(result);
+}
+
+std::vector<FileFailure> file_failures(const std::string& program, const std::string& input_name,
+                                       const std::string& output_name, std::string_view valid_input,
+                                       const Limits& limits, const Wrapper& wrapper) {
+    // A Windows C runtime cannot open a directory at all, and says so in its own words.
+    const bool windows = is_windows(program);
+    const fs::path path(program);
+    const std::string name = (windows ? path.stem() : path.filename()).string();
+    const std::string in = name + ": " + input_name + ": ";
+    const std::string out = name + ": " + output_name + ": ";
+    std::vector<FileFailure> failures;
+    auto check = [&](const std::string& what, const ScratchDir& dir, const std::string& line) {
+        const Result result = run_in(program, dir.path(), output_name, limits, wrapper);
+        failures.push_back({what, not_refusal(result, line)});
+        return result;
+    };
+    {
+        ScratchDir dir("files");
+        const Result result =
+            check("no input file", dir, in + "cannot open: No such file or directory\n");
+        if (failures.back().fault.empty() && result.output)
+            failures.back().fault = "an output file was created: " + describe(result);
+    }
+    {
+        ScratchDir dir("files");
+        fs::create_directory(dir.path() / input_name);
+        const Result result = check(
+            "input is a directory", dir,
+            in + (windows ? "cannot open: Permission denied\n" : "cannot read: Is a directory\n"));
+        if (failures.back().fault.empty() && !result.output.value_or("").empty())
+            failures.back().fault = "text in the output file: " + describe(result);
+    }
+    {
+        ScratchDir dir("files");
+        dir.write(input_name, valid_input);
+        fs::create_directory(dir.path() / output_name);
+        check("output name taken by a directory", dir,
+              out + (windows ? "cannot create: Permission denied\n"
+                             : "cannot create: Is a directory\n"));
+    }
+    if (fs::exists("/dev/full")) {
+        ScratchDir dir("files");
+        dir.write(input_name, valid_input);
+        fs::create_symlink("/dev/full", dir.path() / output_name);
+        check("output on a full device", dir, out + "cannot write: No space left on device\n");
+    }
+    return failures;
+}
+
 }  // namespace runner

@@ -82,6 +82,34 @@ bool is_windows(const std::string& program);
 std::string slurp(const std::filesystem::path& file);
 void spill(const std::filesystem::path& file, std::string_view bytes);
 
+// ---- the checks every run is held to, by the tests and the fuzz driver alike ----
+
+// How a run ended and what it left, for a report: exit status or signal, standard error, the
+// output file and any standard output, each shown up to `limit` characters.
+std::string describe(const Result& result, std::size_t limit = 2000);
+
+// What keeps `result` from being the answer `expected`: exit status 0, nothing on standard error
+// or standard output, and an output file that holds exactly `expected`. Empty when nothing does.
+std::string not_answer(const Result& result, std::string_view expected);
+
+// What keeps `result` from being a refusal: exit status 1, one line on standard error that
+// starts with `prefix` (for example "troopprod: army.in: request 3: "), and nothing on standard
+// output. The output file is not looked at. Empty when nothing does.
+std::string not_refusal(const Result& result, std::string_view prefix);
+
+// The four ways the files themselves can fail, each with its one line on standard error and exit
+// status 1: no input file (the output is then not created), an input that is a directory (the
+// output stays empty), an output name taken by a directory, and an output on a full device
+// (left out where /dev/full is missing). `valid_input` is any input the program answers. Each
+// way is run in a fresh directory; `fault` is empty where the program behaved.
+struct FileFailure {
+    std::string what;
+    std::string fault;
+};
+std::vector<FileFailure> file_failures(const std::string& program, const std::string& input_name,
+                                       const std::string& output_name, std::string_view valid_input,
+                                       const Limits& limits = {}, const Wrapper& wrapper = {});
+
 // `bytes` as a quoted C-like string: \n, \" and \\, \xNN for bytes outside
 // printable ASCII, a run of 16 or more equal bytes as a count, and past
 // `limit` shown characters only the total size.

@@ -63,11 +63,9 @@ class Reader {
     void advance() { ++pos_; }
     bool skipSpace();  // false when the input ends first
     std::int32_t readInt(const Item& item);
-    const char* look();  // the bytes buffered up to end(): `ahead` or more, or up to ended()
-    const char* end() const { return end_; }
-    bool ended() const { return eof_; }
-    void skipTo(const char* p) { pos_ = p; }
+    const char* look();  // the bytes buffered from here: `ahead` or more, or all that is left
 
+    // ---- block: interface: reader state ----
   private:
     std::int32_t readIntSlowly(const Item& item);
     bool topUp();

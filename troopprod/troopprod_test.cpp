@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "e2e.h"
+#include "model.h"
 
 namespace {
 
-const e2e::Program troopprod{PROGRAM_PATH, "army.in", "army.out"};
+const e2e::Program troopprod = e2e::program("troopprod");
 
 constexpr int mod = 1000003;
 
@@ -16,30 +17,8 @@ struct Request {
     int type, l, r;
 };
 
-// The rules applied directly to a plain vector: values reduced with the sign
-// of the dividend, increments of 1 that wrap at the modulus only upwards, and
-// products reduced one factor at a time.
-std::string brute_force(const std::vector<int>& values, const std::vector<Request>& requests) {
-    std::vector<int> a;
-    for (int v : values)
-        a.push_back(v % mod);
-    std::string out;
-    for (const Request& q : requests) {
-        if (q.type == 0) {
-            for (int i = q.l; i <= q.r; ++i) {
-                int& x = a[static_cast<std::size_t>(i - 1)];
-                x += 1;
-                if (x >= mod)
-                    x -= mod;
-            }
-        } else {
-            std::int64_t p = 1;
-            for (int i = q.l; i <= q.r; ++i)
-                p = p * a[static_cast<std::size_t>(i - 1)] % mod;
-            out += std::to_string(p) + "\n";
-        }
-    }
-    return out;
+std::string modelled(const std::string& input) {
+    return model::of("troopprod").reference(input).output;
 }
 
 std::string input_text(const std::vector<int>& values, const std::vector<Request>& requests) {
@@ -52,47 +31,49 @@ std::string input_text(const std::vector<int>& values, const std::vector<Request
     return s;
 }
 
-struct Case {
-    const char* name;
-    std::string input;
-    std::string expected;
-};
+// The requests applied to the values, as the model answers them.
+void ExpectModelled(const std::vector<int>& values, const std::vector<Request>& requests) {
+    const std::string input = input_text(values, requests);
+    EXPECT_TRUE(e2e::Answers(troopprod.run(input), modelled(input)));
+}
 
 TEST(Answers, Requests) {
-    const Case cases[] = {
-        {"a whole range", "3\n1 2 3\n1\n1 1 3\n", "6\n"},
-        {"single positions and sub-ranges", "4\n2 3 5 7\n4\n1 3 3\n1 1 2\n1 2 4\n1 4 4\n",
-         "5\n6\n105\n7\n"},
-        {"increments apply before later queries", "3\n1 2 3\n3\n0 1 2\n1 1 3\n1 1 1\n", "18\n2\n"},
-        {"an increment with l > r changes nothing", "3\n1 2 3\n2\n0 3 1\n1 1 3\n", "6\n"},
-        {"a query with l > r is 1", "3\n0 0 0\n2\n1 2 1\n1 3 1\n", "1\n1\n"},
-        {"types other than 0 are queries", "2\n4 5\n3\n2 1 2\n-1 1 1\n2147483647 2 2\n",
-         "20\n4\n5\n"},
-        {"only increments", "2\n1 2\n2\n0 1 2\n0 2 2\n", ""},
-        {"q = 0", "2\n1 2\n0\n", ""},
-        {"q negative", "2\n1 2\n-5\n1 1 2\n", ""},
-        {"n = 0 and q = 0", "0\n0\n", ""},
-        {"1000002 plus one is 0, one more is 1",
-         "3\n1000002 2 3\n5\n0 1 1\n1 1 3\n1 2 3\n0 1 1\n1 1 3\n", "0\n6\n6\n"},
-        {"values are reduced keeping their sign",
-         "6\n1000003 -1 -1000004 2147483647 -2147483648 1000008\n6\n1 1 1\n1 2 2\n1 3 3\n1 4 4\n1 "
-         "5 5\n1 6 6\n",
-         "0\n-1\n-1\n" + std::to_string(2147483647 % mod) + "\n" +
-             std::to_string((-2147483647 - 1) % mod) + "\n5\n"},
-        {"negative products keep their sign", "3\n-1 5 -1000002\n4\n1 1 2\n1 1 3\n1 2 3\n1 3 3\n",
-         "-5\n999998\n-999998\n-1000002\n"},
-        {"negative values move toward 0", "2\n-2 7\n4\n0 1 1\n1 1 2\n0 1 1\n1 1 2\n", "-7\n0\n"},
-        {"the largest magnitudes do not overflow",
-         "4\n1000002 1000002 -1000002 1000002\n3\n1 1 2\n1 2 3\n1 1 4\n", "1\n-1\n-1\n"},
-        {"input after the last request is not read", "1\n5\n1\n1 1 1\nnot even numbers 99999999999",
-         "5\n"},
-        {"a numeral cut short right after the last request", "1\n5\n1\n1 1 1x", "5\n"},
-        {"no line break at the end", "1\n9\n1\n1 1 1", "9\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(e2e::Answers(troopprod.run(c.input), c.expected));
-    }
+    e2e::ExpectAnswers(
+        troopprod,
+        {
+            {"a whole range", "3\n1 2 3\n1\n1 1 3\n", "6\n"},
+            {"single positions and sub-ranges", "4\n2 3 5 7\n4\n1 3 3\n1 1 2\n1 2 4\n1 4 4\n",
+             "5\n6\n105\n7\n"},
+            {"increments apply before later queries", "3\n1 2 3\n3\n0 1 2\n1 1 3\n1 1 1\n",
+             "18\n2\n"},
+            {"an increment with l > r changes nothing", "3\n1 2 3\n2\n0 3 1\n1 1 3\n", "6\n"},
+            {"a query with l > r is 1", "3\n0 0 0\n2\n1 2 1\n1 3 1\n", "1\n1\n"},
+            {"types other than 0 are queries", "2\n4 5\n3\n2 1 2\n-1 1 1\n2147483647 2 2\n",
+             "20\n4\n5\n"},
+            {"only increments", "2\n1 2\n2\n0 1 2\n0 2 2\n", ""},
+            {"q = 0", "2\n1 2\n0\n", ""},
+            {"q negative", "2\n1 2\n-5\n1 1 2\n", ""},
+            {"n = 0 and q = 0", "0\n0\n", ""},
+            {"1000002 plus one is 0, one more is 1",
+             "3\n1000002 2 3\n5\n0 1 1\n1 1 3\n1 2 3\n0 1 1\n1 1 3\n", "0\n6\n6\n"},
+            {"values are reduced keeping their sign",
+             "6\n1000003 -1 -1000004 2147483647 -2147483648 1000008\n6\n1 1 1\n1 2 2\n1 3 3\n1 4 "
+             "4\n1 "
+             "5 5\n1 6 6\n",
+             "0\n-1\n-1\n" + std::to_string(2147483647 % mod) + "\n" +
+                 std::to_string((-2147483647 - 1) % mod) + "\n5\n"},
+            {"negative products keep their sign",
+             "3\n-1 5 -1000002\n4\n1 1 2\n1 1 3\n1 2 3\n1 3 3\n",
+             "-5\n999998\n-999998\n-1000002\n"},
+            {"negative values move toward 0", "2\n-2 7\n4\n0 1 1\n1 1 2\n0 1 1\n1 1 2\n",
+             "-7\n0\n"},
+            {"the largest magnitudes do not overflow",
+             "4\n1000002 1000002 -1000002 1000002\n3\n1 1 2\n1 2 3\n1 1 4\n", "1\n-1\n-1\n"},
+            {"input after the last request is not read",
+             "1\n5\n1\n1 1 1\nnot even numbers 99999999999", "5\n"},
+            {"a numeral cut short right after the last request", "1\n5\n1\n1 1 1x", "5\n"},
+            {"no line break at the end", "1\n9\n1\n1 1 1", "9\n"},
+        });
 }
 
 // Answers of every length, both signs: each value queried on its own.
@@ -107,8 +88,7 @@ TEST(Answers, OfEveryLength) {
     std::vector<Request> requests;
     for (int i = 1; i <= static_cast<int>(values.size()); ++i)
         requests.push_back({1, i, i});
-    EXPECT_TRUE(
-        e2e::Answers(troopprod.run(input_text(values, requests)), brute_force(values, requests)));
+    ExpectModelled(values, requests);
 }
 
 // Lengths that are not powers of two answer as if the tree held exactly n
@@ -126,8 +106,7 @@ TEST(Answers, EveryRangeOfShortSequences) {
                     requests.push_back({1, l, r});
             requests.push_back({0, 1, n});
         }
-        EXPECT_TRUE(e2e::Answers(troopprod.run(input_text(values, requests)),
-                                 brute_force(values, requests)));
+        ExpectModelled(values, requests);
     }
 }
 
@@ -140,8 +119,7 @@ TEST(Answers, FullCapacity) {
     const std::vector<Request> requests = {
         {1, 1, 131072}, {1, 2, 131072},    {0, 1, 131072},      {1, 1, 131072},
         {1, 2, 131072}, {1, 70000, 70001}, {0, 131072, 131072}, {1, 131071, 131072}};
-    EXPECT_TRUE(
-        e2e::Answers(troopprod.run(input_text(values, requests)), brute_force(values, requests)));
+    ExpectModelled(values, requests);
 }
 
 // Over 1 MiB of input and of output: answers that are written out in pieces
@@ -152,58 +130,41 @@ TEST(Answers, LongInputAndOutput) {
     for (int k = 0; k < 400000; ++k)
         requests.push_back(k % 5 == 4 ? Request{0, 1 + k % 3, 3}
                                       : Request{1, 1 + k % 2, 2 + k % 2});
-    EXPECT_TRUE(
-        e2e::Answers(troopprod.run(input_text(values, requests)), brute_force(values, requests)));
+    ExpectModelled(values, requests);
 }
 
 TEST(BadInput, NamesTheItem) {
-    const Case cases[] = {
-        {"n negative", "-1\n0\n", "troopprod: army.in: n = -1 is outside 0..131072\n"},
-        {"n above the capacity", "131073\n",
-         "troopprod: army.in: n = 131073 is outside 0..131072\n"},
-        {"an empty file", "",
-         "troopprod: army.in: n: expected an integer, found the end of the input\n"},
-        {"n not a number", "five\n",
-         "troopprod: army.in: n: expected an integer, found \"five\"\n"},
-        {"a value missing", "3\n1 2\n",
-         "troopprod: army.in: value 3: expected an integer, found the end of the input\n"},
-        {"a value not a number", "2\n1 two\n",
-         "troopprod: army.in: value 2: expected an integer, found \"two\"\n"},
-        {"a value too big", "2\n1 2147483648\n",
-         "troopprod: army.in: value 2: 2147483648 does not fit in 32 bits\n"},
-        {"q missing", "2\n1 2\n",
-         "troopprod: army.in: q: expected an integer, found the end of the input\n"},
-        {"q too big", "2\n1 2\n2147483648\n",
-         "troopprod: army.in: q: 2147483648 does not fit in 32 bits\n"},
-        {"q not a number", "2\n1 2\nq\n",
-         "troopprod: army.in: q: expected an integer, found \"q\"\n"},
-        {"a type not a number", "2\n1 2\n1\nx 1 2\n",
-         "troopprod: army.in: request 1: type: expected an integer, found \"x\"\n"},
-        {"l missing", "2\n1 2\n1\n1\n",
-         "troopprod: army.in: request 1: l: expected an integer, found the end of the input\n"},
-        {"r missing", "2\n1 2\n1\n1 1\n",
-         "troopprod: army.in: request 1: r: expected an integer, found the end of the input\n"},
-        {"r is read before l is checked", "2\n1 2\n1\n1 12x 1\n",
-         "troopprod: army.in: request 1: r: expected an integer, found \"x\"\n"},
-        {"l = 0", "2\n1 2\n1\n1 0 2\n", "troopprod: army.in: request 1: l = 0 is outside 1..2\n"},
-        {"l beyond n", "2\n1 2\n1\n0 3 2\n",
-         "troopprod: army.in: request 1: l = 3 is outside 1..2\n"},
-        {"r = 0", "2\n1 2\n1\n1 1 0\n", "troopprod: army.in: request 1: r = 0 is outside 1..2\n"},
-        {"r beyond n", "2\n1 2\n1\n0 2 3\n",
-         "troopprod: army.in: request 1: r = 3 is outside 1..2\n"},
-        {"l is checked before r", "2\n1 2\n1\n1 0 3\n",
-         "troopprod: army.in: request 1: l = 0 is outside 1..2\n"},
-        {"l negative", "2\n1 2\n1\n1 -1 1\n",
-         "troopprod: army.in: request 1: l = -1 is outside 1..2\n"},
-        {"a request with n = 0", "0\n1\n1 1 1\n",
-         "troopprod: army.in: request 1: l = 1 is outside 1..0\n"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const e2e::Outcome outcome = troopprod.run(c.input);
-        EXPECT_TRUE(e2e::FailsWith(outcome, c.expected));
-        EXPECT_EQ(outcome.output, std::string()) << "nothing was answered before the fault";
-    }
+    // Nothing was answered before the fault.
+    e2e::ExpectRefusals(
+        troopprod,
+        {
+            {"n negative", "-1\n0\n", "n = -1 is outside 0..131072"},
+            {"n above the capacity", "131073\n", "n = 131073 is outside 0..131072"},
+            {"an empty file", "", "n: expected an integer, found the end of the input"},
+            {"n not a number", "five\n", "n: expected an integer, found \"five\""},
+            {"a value missing", "3\n1 2\n",
+             "value 3: expected an integer, found the end of the input"},
+            {"a value not a number", "2\n1 two\n", "value 2: expected an integer, found \"two\""},
+            {"a value too big", "2\n1 2147483648\n", "value 2: 2147483648 does not fit in 32 bits"},
+            {"q missing", "2\n1 2\n", "q: expected an integer, found the end of the input"},
+            {"q too big", "2\n1 2\n2147483648\n", "q: 2147483648 does not fit in 32 bits"},
+            {"q not a number", "2\n1 2\nq\n", "q: expected an integer, found \"q\""},
+            {"a type not a number", "2\n1 2\n1\nx 1 2\n",
+             "request 1: type: expected an integer, found \"x\""},
+            {"l missing", "2\n1 2\n1\n1\n",
+             "request 1: l: expected an integer, found the end of the input"},
+            {"r missing", "2\n1 2\n1\n1 1\n",
+             "request 1: r: expected an integer, found the end of the input"},
+            {"r is read before l is checked", "2\n1 2\n1\n1 12x 1\n",
+             "request 1: r: expected an integer, found \"x\""},
+            {"l = 0", "2\n1 2\n1\n1 0 2\n", "request 1: l = 0 is outside 1..2"},
+            {"l beyond n", "2\n1 2\n1\n0 3 2\n", "request 1: l = 3 is outside 1..2"},
+            {"r = 0", "2\n1 2\n1\n1 1 0\n", "request 1: r = 0 is outside 1..2"},
+            {"r beyond n", "2\n1 2\n1\n0 2 3\n", "request 1: r = 3 is outside 1..2"},
+            {"l is checked before r", "2\n1 2\n1\n1 0 3\n", "request 1: l = 0 is outside 1..2"},
+            {"l negative", "2\n1 2\n1\n1 -1 1\n", "request 1: l = -1 is outside 1..2"},
+            {"a request with n = 0", "0\n1\n1 1 1\n", "request 1: l = 1 is outside 1..0"},
+        });
 }
 
 TEST(BadInput, AnswersBeforeItStay) {
@@ -277,10 +238,10 @@ TEST(FileFailures, OutputThatCannotBeWritten) {
     }
 }
 
-// Small random cases against the plain vector, written in varied ways: any
+// Small random cases against the model, written in varied ways: any
 // whitespace, runs of it longer than a request, signs, leading zeros, and a
 // signed number straight after the one before it.
-TEST(MatchesBruteForce, RandomCases) {
+TEST(MatchesModel, RandomCases) {
     std::mt19937 rng(42);
     const int extremes[] = {0,        1,       -1,      1000002,    -1000002,       1000003,
                             -1000003, 2000005, 1000001, 2147483647, -2147483647 - 1};
@@ -316,7 +277,7 @@ TEST(MatchesBruteForce, RandomCases) {
             put(r.r);
         }
         SCOPED_TRACE(input);
-        ASSERT_TRUE(e2e::Answers(troopprod.run(input), brute_force(values, requests)));
+        ASSERT_TRUE(e2e::Answers(troopprod.run(input), modelled(input)));
     }
 }
 

@@ -15,13 +15,14 @@ int main() {
     for (int i = 0; i < 3; ++i) {
         scanf("%d", &b[i]);
     }
-    int best = 0;
+    // The products in 64 bits: two ints can multiply past int.
+    long long best = 0;
     for (int i = 0; i < 3; ++i) {
-        best = std::max(best, a[i] * b[i]);
+        best = std::max(best, (long long)a[i] * b[i]);
     }
     std::vector<std::string> winners;
     for (int i = 0; i < 3; ++i) {
-        if (a[i] * b[i] == best) {
+        if ((long long)a[i] * b[i] == best) {
             winners.push_back(names[i]);
         }
     }
