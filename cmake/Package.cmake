@@ -65,10 +65,10 @@ endif()
 
 install(FILES ${package_dir}/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# What the tests man.PROGRAM check a page with: each of groff, mandoc and man that is found.
+# What the tests man.PROGRAM check a page with: each of groff, mandoc, man and whatis that is found.
 if(BUILD_TESTING)
     set(man_checkers "")
-    foreach(tool IN ITEMS groff mandoc man)
+    foreach(tool IN ITEMS groff mandoc man whatis)
         find_program(${tool}_program ${tool})
         if(${tool}_program)
             list(APPEND man_checkers "${tool}=${${tool}_program}")
