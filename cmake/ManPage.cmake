@@ -8,9 +8,8 @@
 # that order, each running on over the lines that start no field; a line of "Bad input:" that
 # starts with "PROGRAM: " is one of its messages, shown as printed. These are for the user; the
 # fields "Method:" (where there is one) and "Cost:" that end the contract are for whoever reads
-# the source, and stay out of the page. An empty comment line starts a new paragraph. A contract
-# of another shape, or one whose files are not the program's own, fails the build, naming the
-# source.
+# the source, and stay out of the page. A contract of another shape, or one whose files are not
+# the program's own, fails the build, naming the source.
 
 function(fail what)
     message(FATAL_ERROR "${SOURCE}: ${what}")
@@ -105,10 +104,8 @@ foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
     if(field STREQUAL "bad" AND line MATCHES "^${PROGRAM}: ")
         list(APPEND messages "${line}")
-    elseif(line STREQUAL "")
-        string(APPEND text_${field} "@paragraph@")
-    elseif(text_${field} STREQUAL "" OR text_${field} MATCHES "@paragraph@$")
-        string(APPEND text_${field} "${line}")
+    elseif(text_${field} STREQUAL "")
+        set(text_${field} "${line}")
     else()
         string(APPEND text_${field} " ${line}")
     endif()
@@ -119,22 +116,6 @@ endif()
 if(text_about STREQUAL "")
     fail("the contract does not say what ${PROGRAM} does after its first line")
 endif()
-
-# A field as roff paragraphs.
-function(paragraphs field out)
-    string(REPLACE ";" "@semicolon@" parts "${text_${field}}")
-    string(REPLACE "@paragraph@" ";" parts "${parts}")
-    set(text "")
-    foreach(part IN LISTS parts)
-        string(REPLACE "@semicolon@" ";" part "${part}")
-        roff("${part}" part width 78)
-        if(NOT text STREQUAL "")
-            string(APPEND text "\n.PP\n")
-        endif()
-        string(APPEND text "${part}")
-    endforeach()
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
 
 # The file names, and the names that Reads and Writes open with.
 foreach(end IN ITEMS input output)
@@ -157,20 +138,20 @@ foreach(field IN ITEMS reads writes)
     string(SUBSTRING "${text_${field}}" ${skip} -1 text_${field})
 endforeach()
 
-# Bad input closes with a colon before its messages, which the page shows after the sentence.
+# Bad input closes with a colon before its messages, which the page shows after what follows.
 string(REGEX REPLACE ":$" "." text_bad "${text_bad}")
-# Limits stands on its own in its section: a sentence.
-string(SUBSTRING "${text_limits}" 0 1 first)
-string(TOUPPER "${first}" first)
-string(SUBSTRING "${text_limits}" 1 -1 rest)
-set(text_limits "${first}${rest}")
 string(PREPEND text_bad "${PROGRAM} refuses input it cannot answer soundly: ")
 string(APPEND text_bad " It then prints one line on standard error, naming the program, the file "
     "and what is wrong, and exits with status 1, as it does when the input file is missing or "
     "cannot be read and when the output file cannot be created or written. What was answered "
     "before stays in the output file, and nothing false is written. For example:")
+# Limits stands on its own in its section: a sentence.
+string(SUBSTRING "${text_limits}" 0 1 first)
+string(TOUPPER "${first}" first)
+string(SUBSTRING "${text_limits}" 1 -1 rest)
+set(text_limits "${first}${rest}")
 foreach(field IN ITEMS about reads writes bad limits)
-    paragraphs(${field} text_${field})
+    roff("${text_${field}}" text_${field} width 78)
 endforeach()
 set(shown_messages "")
 foreach(message IN LISTS messages)
