@@ -4,7 +4,9 @@
 # tool in CHECKERS ("groff=PATH,mandoc=PATH,man=PATH,whatis=PATH", any of them): groff and
 # mandoc check PAGE, man shows INSTALLED (the page as installed, gzipped where gzip was found) as
 # `man -l` would to a user, and it must show the name line and VERSION; whatis, with the mandb
-# beside it, indexes INSTALLED in a scratch folder SCRATCH and shows its line.
+# beside it, indexes INSTALLED in a scratch folder SCRATCH and shows its line. With BINARY, the
+# program, the refusal its page shows under "Bad input" is run in SCRATCH and must be true: the
+# input that "$ echo INPUT > FILE" writes makes the program print that message and exit with 1.
 file(READ ${PAGE} page)
 foreach(section IN ITEMS NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" LIMITS EXAMPLE)
     if(NOT page MATCHES "\n[.]SH ${section}\n")
@@ -29,6 +31,32 @@ foreach(note IN ITEMS "`" "O(" "dp[" "\"rt\"" "\"wt\"" "huge page")
         message(FATAL_ERROR "${PAGE} holds ${note}, which belongs to the source's comments")
     endif()
 endforeach()
+
+if(BINARY)
+    string(FIND "${page}" "\n.SS Bad input\n" at)
+    string(SUBSTRING "${page}" ${at} -1 refusal)
+    string(REGEX MATCH "\n[.]nf\n([^\n]*)\n([^\n]*)\n([^\n]*)\n[.]fi\n" _ "${refusal}")
+    set(lines "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}")
+    list(TRANSFORM lines REPLACE "\\\\-" "-")
+    list(TRANSFORM lines REPLACE "\\\\e" "\\\\")
+    list(TRANSFORM lines REPLACE "^\\\\&" "")
+    list(GET lines 2 message)
+    list(GET lines 0 echo)
+    list(GET lines 1 start)
+    if(NOT echo MATCHES "^[$] echo (.*) > ([^ ]+)$" OR NOT start STREQUAL "$ ${PROGRAM}")
+        message(FATAL_ERROR "${PAGE}: the refusal is not \"$ echo INPUT > FILE\", "
+            "\"$ ${PROGRAM}\" and the message")
+    endif()
+    file(REMOVE_RECURSE ${SCRATCH})
+    file(WRITE ${SCRATCH}/${CMAKE_MATCH_2} "${CMAKE_MATCH_1}\n")
+    execute_process(COMMAND ${BINARY} WORKING_DIRECTORY ${SCRATCH}
+        OUTPUT_VARIABLE printed ERROR_VARIABLE errors RESULT_VARIABLE status)
+    if(NOT status EQUAL 1 OR NOT printed STREQUAL "" OR NOT errors STREQUAL "${message}\n")
+        message(FATAL_ERROR "${PAGE}: \"${CMAKE_MATCH_1}\" makes ${PROGRAM} exit with ${status} "
+            "and print \"${printed}${errors}\", not the page's \"${message}\"")
+    endif()
+    message("the refusal runs as the page shows it")
+endif()
 
 string(REPLACE "," ";" checkers "${CHECKERS}")
 foreach(checker IN LISTS checkers)

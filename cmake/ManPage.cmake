@@ -5,8 +5,9 @@
 # The contract is the comment before the first line that is not one. Its first line,
 # "PROGRAM: WHAT IT ANSWERS", is the page's name line; the lines after it, up to the first field,
 # say what the program does. Then the fields "Reads:", "Writes:", "Bad input:" and "Limits:", in
-# that order, each running on over the lines that start no field; a line of "Bad input:" that
-# starts with "PROGRAM: " is one of its messages, shown as printed. These are for the user; the
+# that order, each running on over the lines that start no field. The lines of "Bad input:" that
+# start with "$ " or "PROGRAM: " are a refusal as a shell session shows it, "$ echo INPUT > FILE",
+# "$ PROGRAM" and the message (the test man.PROGRAM runs it). These are for the user; the
 # fields "Method:" (where there is one) and "Cost:" that end the contract are for whoever reads
 # the source, and stay out of the page. A contract of another shape, or one whose files are not
 # the program's own, fails the build, naming the source.
@@ -66,7 +67,7 @@ set(label_limits "Limits: ")
 set(label_method "Method: ")
 set(label_cost "Cost: ")
 set(field "")
-set(messages "")
+set(refusal "")
 foreach(line IN LISTS lines)
     string(REPLACE "@semicolon@" ";" line "${line}")
     string(REPLACE "@open@" "[" line "${line}")
@@ -102,8 +103,8 @@ foreach(line IN LISTS lines)
         continue()
     endif()
     string(STRIP "${line}" line)
-    if(field STREQUAL "bad" AND line MATCHES "^${PROGRAM}: ")
-        list(APPEND messages "${line}")
+    if(field STREQUAL "bad" AND line MATCHES "^([$] |${PROGRAM}: )")
+        list(APPEND refusal "${line}")
     elseif(text_${field} STREQUAL "")
         set(text_${field} "${line}")
     else()
@@ -153,13 +154,13 @@ set(text_limits "${first}${rest}")
 foreach(field IN ITEMS about reads writes bad limits)
     roff("${text_${field}}" text_${field} width 78)
 endforeach()
-set(shown_messages "")
-foreach(message IN LISTS messages)
-    roff("${message}" message)
-    string(APPEND shown_messages "${message}\n")
+set(shown_refusal "")
+foreach(line IN LISTS refusal)
+    roff("${line}" line)
+    string(APPEND shown_refusal "${line}\n")
 endforeach()
-if(shown_messages STREQUAL "")
-    fail("the contract's field \"${label_bad}\" shows no message \"${PROGRAM}: ...\"")
+if(shown_refusal STREQUAL "")
+    fail("the contract's field \"${label_bad}\" shows no refusal")
 endif()
 roff("${PROGRAM} - ${text_name}" name_line)
 
@@ -213,7 +214,7 @@ ${text_bad}
 .PP
 .RS
 .nf
-${shown_messages}.fi
+${shown_refusal}.fi
 .RE
 .SH FILES
 .TP

@@ -7,6 +7,8 @@
 // Writes: "kings.out": those names in that order, separated by single spaces, then a line break;
 //   when all three products are negative nobody reaches 0 and the line is empty.
 // Bad input: fewer than six integers, or one that is not a 32-bit integer:
+//     $ echo 1 2 3 4 5 > kings.in
+//     $ crownpick
 //     crownpick: kings.in: value 6: expected an integer, found the end of the input
 // Limits: none beyond the range of each integer: the products are exact for all of them.
 // Method: the products are formed in 64 bits, so that none wraps.

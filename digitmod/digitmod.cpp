@@ -8,6 +8,8 @@
 // Reads: "number.in": one integer n; nothing after it is read.
 // Writes: "number.out": the value, from 0 to 1000000006, then a line break.
 // Bad input: no integer, or one outside the 32-bit signed range:
+//     $ echo 2147483648 > number.in
+//     $ digitmod
 //     digitmod: number.in: n: 2147483648 does not fit in 32 bits
 // Limits: none beyond the range of n: every 32-bit n has its answer.
 // Method: 10^K for K = 28n - 1 by `bin`, which gives 1 for every negative exponent, then

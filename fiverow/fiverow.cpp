@@ -10,6 +10,8 @@
 //   (the N rows are still read).
 // Bad input: N or M missing or not a 32-bit integer, a negative N, fewer than N rows, or (when M
 //   is above 0) a row shorter than M bytes:
+//     $ echo 3 5 XXXXX OO > tic-tac-toe.in
+//     $ fiverow
 //     fiverow: tic-tac-toe.in: row 2: length = 2 is below 5
 // Limits: N and M up to 2147483647, and as many rows as memory holds: the board is kept whole.
 // Cost: the input streams through one 256 KiB buffer; the rows are kept as read in one block (in

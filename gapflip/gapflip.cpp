@@ -9,6 +9,8 @@
 // Writes: "suffixgame.out": "First" or "Second", then a line break (a total of -1 is odd).
 // Bad input: a missing count, fewer values than the count, or a number that is not a 32-bit
 //   integer:
+//     $ echo 4 1 2 5 > suffixgame.in
+//     $ gapflip
 //     gapflip: suffixgame.in: value 4: expected an integer, found the end of the input
 // Limits: n up to 2147483647; the total is exact for any list.
 // Method: the total is added up in 64 bits; odd is a remainder modulo 2 other than 0, so -1 is

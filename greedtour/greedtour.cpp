@@ -10,7 +10,8 @@
 //   when there is no point.
 // Bad input: n above 500, a coordinate that is missing or not a 32-bit integer, or two points
 //   whose squared distance is above 2147483647:
-//     greedtour: problem.in: n = 501 is above 500
+//     $ echo 3 0 0 1 1 2 > problem.in
+//     $ greedtour
 //     greedtour: problem.in: point 3: y: expected an integer, found the end of the input
 // Limits: up to 500 points, no two of them more than 2147483647 apart in squared distance, which
 //   holds whenever their coordinates differ by at most 32767 on each axis.

@@ -12,6 +12,8 @@
 //   0 or less gives the first name and 0.
 // Bad input: n below 1, a missing name, count or event, a score without its colon directly after
 //   a, a number that is not a 32-bit integer, or an event whose name is not in the list:
+//     $ echo 2 red blue 2 2:0 red 3:1 green > basketball.in
+//     $ hoopscore
 //     hoopscore: basketball.in: event 2: name "green" is not in the name list
 // Limits: n and m up to 2147483647, as many names as memory holds; the points are exact for any
 //   log.

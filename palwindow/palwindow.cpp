@@ -11,8 +11,9 @@
 //   space, then a line break; "0 0" when no window qualifies, that is when the word is empty or k
 //   is negative.
 // Bad input: a budget that is present but not a 32-bit integer, or a word longer than 5009 bytes:
+//     $ echo x abc > message.in
+//     $ palwindow
 //     palwindow: message.in: k: expected an integer, found "x"
-//     palwindow: message.in: word: length = 5010 is outside 0..5009
 // Limits: a word of up to 5009 bytes; k any 32-bit integer (from n - 1 on, the whole word of n
 //   bytes qualifies).
 // Method: the values are the table of the fewest deletions that make s[i..j] a palindrome,

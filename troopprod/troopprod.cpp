@@ -13,6 +13,8 @@
 //   an increment writes nothing, so with no product request the file stays empty.
 // Bad input: a number that is missing or not a 32-bit integer, n outside 0..131072, or l or r
 //   outside 1..n (also when l > r):
+//     $ echo 5 1 2 3 4 5 3 1 1 5 0 2 3 1 0 5 > army.in
+//     $ troopprod
 //     troopprod: army.in: request 3: l = 0 is outside 1..5
 // Limits: up to 131072 elements and any number of requests up to 2147483647.
 // Method: a segment tree of products (SegmentTree.h); every remainder is that of truncating
