@@ -1,13 +1,62 @@
-# Fails unless the manual page PAGE of PROGRAM has its sections and renders without a word of
-# warning with each tool in CHECKERS ("groff=PATH,mandoc=PATH,man=PATH", any of them): groff
-# and mandoc check PAGE, man shows INSTALLED (the page as installed, gzipped where gzip was
-# found) as `man -l` would to a user, and it must show the name line and VERSION.
+# Fails unless the manual page PAGE of PROGRAM has its sections, a name line that `whatis` shows
+# whole on an 80-column terminal, no words of the source's own (a name in backquotes, a cost in
+# O(...), a table cell dp[...], an open mode), and renders without a word of warning with each
+# tool in CHECKERS ("groff=PATH,mandoc=PATH,man=PATH,whatis=PATH", any of them): groff and
+# mandoc check PAGE, man shows INSTALLED (the page as installed, gzipped where gzip was found) as
+# `man -l` would to a user, and it must show the name line and VERSION; whatis, with the mandb
+# beside it, indexes INSTALLED in a scratch folder SCRATCH and shows its line. With BINARY, the
+# program, the refusal its page shows under "Bad input" is run in SCRATCH and must be true: the
+# input that "$ echo INPUT > FILE" writes makes the program print that message and exit with 1.
 file(READ ${PAGE} page)
 foreach(section IN ITEMS NAME SYNOPSIS DESCRIPTION FILES "EXIT STATUS" LIMITS EXAMPLE)
     if(NOT page MATCHES "\n[.]SH ${section}\n")
         message(FATAL_ERROR "${PAGE} has no section ${section}")
     endif()
 endforeach()
+
+# whatis shows "PROGRAM (1)", padded to 20 columns, " - " and the phrase, cut with "..." where
+# the line would pass 80 columns: 57 for the phrase.
+if(NOT page MATCHES "\n[.]SH NAME\n${PROGRAM} \\\\- ([^\n]*)\n")
+    message(FATAL_ERROR "${PAGE} has no name line \"${PROGRAM} \\- WHAT IT ANSWERS\"")
+endif()
+set(phrase "${CMAKE_MATCH_1}")
+string(LENGTH "${phrase}" length)
+if(length GREATER 57)
+    message(FATAL_ERROR "${PAGE}: the name line's phrase has ${length} characters, which whatis "
+        "cuts on 80 columns (57 at most): ${phrase}")
+endif()
+foreach(note IN ITEMS "`" "O(" "dp[" "\"rt\"" "\"wt\"" "huge page")
+    string(FIND "${page}" "${note}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR "${PAGE} holds ${note}, which belongs to the source's comments")
+    endif()
+endforeach()
+
+if(BINARY)
+    string(FIND "${page}" "\n.SS Bad input\n" at)
+    string(SUBSTRING "${page}" ${at} -1 refusal)
+    string(REGEX MATCH "\n[.]nf\n([^\n]*)\n([^\n]*)\n([^\n]*)\n[.]fi\n" _ "${refusal}")
+    set(lines "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" "${CMAKE_MATCH_3}")
+    list(TRANSFORM lines REPLACE "\\\\-" "-")
+    list(TRANSFORM lines REPLACE "\\\\e" "\\\\")
+    list(TRANSFORM lines REPLACE "^\\\\&" "")
+    list(GET lines 2 message)
+    list(GET lines 0 echo)
+    list(GET lines 1 start)
+    if(NOT echo MATCHES "^[$] echo (.*) > ([^ ]+)$" OR NOT start STREQUAL "$ ${PROGRAM}")
+        message(FATAL_ERROR "${PAGE}: the refusal is not \"$ echo INPUT > FILE\", "
+            "\"$ ${PROGRAM}\" and the message")
+    endif()
+    file(REMOVE_RECURSE ${SCRATCH})
+    file(WRITE ${SCRATCH}/${CMAKE_MATCH_2} "${CMAKE_MATCH_1}\n")
+    execute_process(COMMAND ${BINARY} WORKING_DIRECTORY ${SCRATCH}
+        OUTPUT_VARIABLE printed ERROR_VARIABLE errors RESULT_VARIABLE status)
+    if(NOT status EQUAL 1 OR NOT printed STREQUAL "" OR NOT errors STREQUAL "${message}\n")
+        message(FATAL_ERROR "${PAGE}: \"${CMAKE_MATCH_1}\" makes ${PROGRAM} exit with ${status} "
+            "and print \"${printed}${errors}\", not the page's \"${message}\"")
+    endif()
+    message("the refusal runs as the page shows it")
+endif()
 
 string(REPLACE "," ";" checkers "${CHECKERS}")
 foreach(checker IN LISTS checkers)
@@ -18,14 +67,30 @@ foreach(checker IN LISTS checkers)
         set(command ${path} -man -ww -z ${PAGE})
     elseif(tool STREQUAL "mandoc")
         set(command ${path} -T lint -W all ${PAGE})
-    else()
+    elseif(tool STREQUAL "man")
         set(command ${CMAKE_COMMAND} -E env MANWIDTH=80 ${path} --warnings -P cat -l ${INSTALLED})
+    else()
+        get_filename_component(bin ${path} DIRECTORY)
+        find_program(mandb mandb HINTS ${bin} NO_CACHE REQUIRED)
+        file(REMOVE_RECURSE ${SCRATCH})
+        file(COPY ${INSTALLED} DESTINATION ${SCRATCH}/man1)
+        execute_process(COMMAND ${mandb} -q ${SCRATCH} RESULT_VARIABLE status)
+        if(NOT status EQUAL 0)
+            message(FATAL_ERROR "${mandb} -q ${SCRATCH} exited with ${status}")
+        endif()
+        set(command ${CMAKE_COMMAND} -E env COLUMNS=80 ${path} -M ${SCRATCH} ${PROGRAM})
     endif()
     execute_process(COMMAND ${command}
         OUTPUT_VARIABLE shown ERROR_VARIABLE warnings RESULT_VARIABLE status)
     if(tool STREQUAL "man")
         if(NOT shown MATCHES "\n +${PROGRAM} +- " OR NOT shown MATCHES "batch-programs +${VERSION}")
             message(FATAL_ERROR "man -l ${INSTALLED} shows no name line or version:\n${shown}")
+        endif()
+        set(shown "")
+    elseif(tool STREQUAL "whatis")
+        string(REGEX REPLACE "  +" " " line "${shown}")
+        if(NOT line STREQUAL "${PROGRAM} (1) - ${phrase}\n")
+            message(FATAL_ERROR "whatis ${PROGRAM} shows \"${shown}\", not the whole phrase")
         endif()
         set(shown "")
     endif()

@@ -1,9 +1,9 @@
-# Installs the build in BUILD_DIR (configuration CONFIG) into a fresh PREFIX,
-# then fails unless PREFIX/BINDIR holds exactly PROGRAMS (names separated by
-# spaces), PREFIX/MANDIR/man1 a page of each, PREFIX/DOCDIR the README, the
-# copyright file and the changelog, and each program, run from there on its
-# example installed under PREFIX/DOCDIR/examples/, gives the example's output
-# (cmake/RunExample.cmake).
+# Installs the build in BUILD_DIR (configuration CONFIG) into a fresh PREFIX, then fails unless
+# PREFIX/BINDIR holds exactly PROGRAMS (names separated by spaces) and run-cases, PREFIX/MANDIR/man1
+# a page of each, PREFIX/DOCDIR the README, the copyright file and the changelog, nothing is
+# installed for lintian (the Debian package alone holds its override), and each program, run from
+# there on its example installed under PREFIX/DOCDIR/examples/, gives the example's output
+# (cmake/RunExample.cmake). Last, cmake/Uninstall.cmake must leave PREFIX empty.
 file(REMOVE_RECURSE ${PREFIX} ${PREFIX}-runs)
 unset(ENV{DESTDIR})
 execute_process(
@@ -15,18 +15,23 @@ if(NOT status EQUAL 0)
 endif()
 
 separate_arguments(PROGRAMS)
-list(SORT PROGRAMS)
+set(commands ${PROGRAMS} run-cases)
+list(SORT commands)
 file(GLOB installed RELATIVE ${PREFIX}/${BINDIR} ${PREFIX}/${BINDIR}/*)
 list(SORT installed)
-if(NOT installed STREQUAL PROGRAMS)
-    message(FATAL_ERROR "${PREFIX}/${BINDIR} holds [${installed}], not [${PROGRAMS}]")
+if(NOT installed STREQUAL commands)
+    message(FATAL_ERROR "${PREFIX}/${BINDIR} holds [${installed}], not [${commands}]")
+endif()
+file(GLOB_RECURSE lintian ${PREFIX}/*lintian*)
+if(lintian)
+    message(FATAL_ERROR "installed for lintian, which only the Debian package wants: ${lintian}")
 endif()
 foreach(doc IN ITEMS README.md copyright changelog)
     if(NOT EXISTS ${PREFIX}/${DOCDIR}/${doc} AND NOT EXISTS ${PREFIX}/${DOCDIR}/${doc}.gz)
         message(FATAL_ERROR "no ${doc} in ${PREFIX}/${DOCDIR}")
     endif()
 endforeach()
-foreach(program IN LISTS PROGRAMS)
+foreach(program IN LISTS commands)
     if(NOT EXISTS ${PREFIX}/${MANDIR}/man1/${program}.1.gz AND
        NOT EXISTS ${PREFIX}/${MANDIR}/man1/${program}.1)
         message(FATAL_ERROR "no manual page of ${program} in ${PREFIX}/${MANDIR}/man1")
@@ -46,3 +51,10 @@ foreach(program IN LISTS PROGRAMS)
 endforeach()
 list(LENGTH PROGRAMS count)
 message("${count} programs installed in ${PREFIX}/${BINDIR}, each giving its example's output")
+
+set(MANIFEST ${BUILD_DIR}/install_manifest.txt)
+include(${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake)
+file(GLOB_RECURSE left LIST_DIRECTORIES true ${PREFIX}/*)
+if(left)
+    message(FATAL_ERROR "cmake/Uninstall.cmake left in ${PREFIX}: ${left}")
+endif()

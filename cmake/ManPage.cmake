@@ -1,11 +1,16 @@
 # Writes PAGE, the section 1 manual page of PROGRAM, from the contract its source SOURCE opens
-# with, its file constants and its example in EXAMPLE (the files INPUT and OUTPUT); VERSION and
-# DATE go into its title line. With GZIP set, also writes PAGE.gz with it.
+# with, its file names and its example in EXAMPLE (the files INPUT and OUTPUT); VERSION and DATE
+# go into its title line. With GZIP set, also writes PAGE.gz with it.
 #
-# The contract is the comment before the first line that is not one: "PROGRAM: what it
-# computes", then the fields "Reads:", "Writes:", "Bad input:" and "Cost:" in that order, each
-# running on over the lines that start no field. A contract of another shape, or one whose files
-# are not the program's own, fails the build, naming the source.
+# The contract is the comment before the first line that is not one. Its first line,
+# "PROGRAM: WHAT IT ANSWERS", is the page's name line; the lines after it, up to the first field,
+# say what the program does. Then the fields "Reads:", "Writes:", "Bad input:" and "Limits:", in
+# that order, each running on over the lines that start no field. The lines of "Bad input:" that
+# start with "$ " or "PROGRAM: " are a refusal as a shell session shows it, "$ echo INPUT > FILE",
+# "$ PROGRAM" and the message (the test man.PROGRAM runs it). These are for the user; the
+# fields "Method:" (where there is one) and "Cost:" that end the contract are for whoever reads
+# the source, and stay out of the page. A contract of another shape, or one whose files are not
+# the program's own, fails the build, naming the source.
 
 function(fail what)
     message(FATAL_ERROR "${SOURCE}: ${what}")
@@ -54,12 +59,15 @@ string(REPLACE "]" "@close@" contract "${contract}")
 string(REGEX REPLACE "\n$" "" contract "${contract}")
 string(REPLACE "\n" ";" lines "${contract}")
 
-set(fields what reads writes bad cost)
+set(fields name about reads writes bad limits method cost)
 set(label_reads "Reads: ")
 set(label_writes "Writes: ")
 set(label_bad "Bad input: ")
+set(label_limits "Limits: ")
+set(label_method "Method: ")
 set(label_cost "Cost: ")
 set(field "")
+set(refusal "")
 foreach(line IN LISTS lines)
     string(REPLACE "@semicolon@" ";" line "${line}")
     string(REPLACE "@open@" "[" line "${line}")
@@ -71,40 +79,49 @@ foreach(line IN LISTS lines)
             fail("the contract does not open with \"${PROGRAM}: \"")
         endif()
         string(LENGTH "${PROGRAM}: " skip)
-        set(starts what)
-    else()
-        foreach(next IN ITEMS reads writes bad cost)
-            string(FIND "${line}" "${label_${next}}" at)
-            if(at EQUAL 0)
-                string(LENGTH "${label_${next}}" skip)
-                set(starts ${next})
-            endif()
-        endforeach()
+        string(SUBSTRING "${line}" ${skip} -1 text_name)
+        set(field about)
+        set(text_about "")
+        continue()
     endif()
+    foreach(next IN ITEMS reads writes bad limits method cost)
+        string(FIND "${line}" "${label_${next}}" at)
+        if(at EQUAL 0)
+            string(LENGTH "${label_${next}}" skip)
+            set(starts ${next})
+        endif()
+    endforeach()
     if(starts)
         list(FIND fields "${field}" was)
         list(FIND fields ${starts} now)
         math(EXPR expected "${was} + 1")
-        if(NOT now EQUAL expected)
+        if(NOT now EQUAL expected AND NOT (starts STREQUAL "cost" AND field STREQUAL "limits"))
             fail("the contract's field \"${label_${starts}}\" stands out of its place")
         endif()
         set(field ${starts})
         string(SUBSTRING "${line}" ${skip} -1 text_${field})
+        continue()
+    endif()
+    string(STRIP "${line}" line)
+    if(field STREQUAL "bad" AND line MATCHES "^([$] |${PROGRAM}: )")
+        list(APPEND refusal "${line}")
+    elseif(text_${field} STREQUAL "")
+        set(text_${field} "${line}")
     else()
-        string(STRIP "${line}" line)
         string(APPEND text_${field} " ${line}")
     endif()
 endforeach()
 if(NOT field STREQUAL "cost")
     fail("the contract ends before its field \"${label_cost}\"")
 endif()
+if(text_about STREQUAL "")
+    fail("the contract does not say what ${PROGRAM} does after its first line")
+endif()
 
-# The files the program opens, and the names its Reads and Writes open with.
+# The file names, and the names that Reads and Writes open with.
 foreach(end IN ITEMS input output)
     string(REGEX MATCH "const char\\* const ${end}_name = \"([^\"]*)\"" found "${source}")
     set(${end}_name "${CMAKE_MATCH_1}")
-    string(REGEX MATCH "const char\\* const ${end}_mode = \"([^\"]*)\"" found "${source}")
-    set(${end}_mode "${CMAKE_MATCH_1}")
 endforeach()
 if(NOT input_name STREQUAL INPUT OR NOT output_name STREQUAL OUTPUT)
     fail("opens \"${input_name}\" and \"${output_name}\", not \"${INPUT}\" and \"${OUTPUT}\"")
@@ -114,32 +131,38 @@ foreach(field IN ITEMS reads writes)
     if(field STREQUAL "writes")
         set(file ${output_name})
     endif()
-    string(FIND "${text_${field}}" "\"${file}\"" at)
+    string(FIND "${text_${field}}" "\"${file}\": " at)
     if(NOT at EQUAL 0)
-        fail("the contract's field \"${label_${field}}\" does not open with \"${file}\"")
+        fail("the contract's field \"${label_${field}}\" does not open with \"${file}\": ")
     endif()
-    string(LENGTH "\"${file}\"" skip)
-    string(SUBSTRING "${text_${field}}" ${skip} -1 rest)
-    set(name ".I ${file}\n")
-    if(rest MATCHES "^: ")
-        set(name ".IR ${file} :\n")
-        string(SUBSTRING "${rest}" 2 -1 rest)
-    endif()
-    string(STRIP "${rest}" rest)
-    roff("${rest}" rest width 78)
-    set(text_${field} "${name}${rest}")
+    string(LENGTH "\"${file}\": " skip)
+    string(SUBSTRING "${text_${field}}" ${skip} -1 text_${field})
 endforeach()
 
-# The name line: what it computes, up to the first ": ", "; " or ". ".
-string(REGEX MATCH "^([^:;.]|[:;.][^ ])*" summary "${text_what}")
-string(REGEX REPLACE "[.]$" "" summary "${summary}")
-string(PREPEND text_what "What it computes: ")
-string(PREPEND text_bad "${label_bad}")
-string(PREPEND text_cost "${label_cost}")
-foreach(field IN ITEMS what bad cost)
+# Bad input closes with a colon before its messages, which the page shows after what follows.
+string(REGEX REPLACE ":$" "." text_bad "${text_bad}")
+string(PREPEND text_bad "${PROGRAM} refuses input it cannot answer soundly: ")
+string(APPEND text_bad " It then prints one line on standard error, naming the program, the file "
+    "and what is wrong, and exits with status 1, as it does when the input file is missing or "
+    "cannot be read and when the output file cannot be created or written. What was answered "
+    "before stays in the output file, and nothing false is written. For example:")
+# Limits stands on its own in its section: a sentence.
+string(SUBSTRING "${text_limits}" 0 1 first)
+string(TOUPPER "${first}" first)
+string(SUBSTRING "${text_limits}" 1 -1 rest)
+set(text_limits "${first}${rest}")
+foreach(field IN ITEMS about reads writes bad limits)
     roff("${text_${field}}" text_${field} width 78)
 endforeach()
-roff("${PROGRAM} - ${summary}" name_line width 78)
+set(shown_refusal "")
+foreach(line IN LISTS refusal)
+    roff("${line}" line)
+    string(APPEND shown_refusal "${line}\n")
+endforeach()
+if(shown_refusal STREQUAL "")
+    fail("the contract's field \"${label_bad}\" shows no refusal")
+endif()
+roff("${PROGRAM} - ${text_name}" name_line)
 
 # The example: a shell session that shows the input, runs the program and shows the output.
 set(session "$ cat ${INPUT}\n")
@@ -174,36 +197,51 @@ in the working directory, writes its answer to the file
 beside it and exits.
 It takes no arguments: any it is given are ignored, and so is the environment.
 .PP
-${text_what}
+${text_about}
 .SS Input
+.IR ${input_name} :
 ${text_reads}
 .PP
-Numbers are decimal integers with an optional sign, as scanf's %d reads them.
-Tokens are separated by any run of space, tab, line feed, vertical tab, form
-feed and carriage return.
+A number is decimal digits with an optional sign, + or \\-, and ends where
+its digits end.
+Numbers and words are separated by any run of spaces, tabs, line breaks
+(LF or CR LF), vertical tabs and form feeds.
 .SS Output
+.IR ${output_name} :
 ${text_writes}
+.SS Bad input
+${text_bad}
+.PP
+.RS
+.nf
+${shown_refusal}.fi
+.RE
 .SH FILES
 .TP
 .I ${input_name}
-The input, opened with mode \"${input_mode}\" in the working directory.
+The input, read from the working directory.
+Where it is missing, nothing else is touched.
 .TP
 .I ${output_name}
-The output, created or emptied with mode \"${output_mode}\" in the working directory.
+The output, created or emptied in the working directory once the input
+file is open.
 .SH EXIT STATUS
 .TP
 .B 0
-The answer is written in full; nothing is printed.
+The answer is in the output file, whole.
+Nothing was printed.
 .TP
 .B 1
-${text_bad}
-A missing or unreadable input file, an output file that cannot be created and a
-write that fails end the same way, the line naming that file; a write that
-fails as another error ends the run is named after it on the same line.
+No answer, or only part of it: the input was bad, or a file could not be
+opened, read or written.
+Standard error holds one line that says which:
+\\(lq${PROGRAM}: \\fIFILE\\fP: \\fIwhat is wrong\\fP\\(rq.
+Where the output file then also cannot take what was answered before, the
+line ends in \\(lq; ${output_name}: cannot write: \\fIREASON\\fP\\(rq.
 .SH LIMITS
 Every number of the input is a 32-bit signed integer, \\-2147483648 to
 2147483647; one outside that range is bad input.
-${text_cost}
+${text_limits}
 .SH EXAMPLE
 The example of examples/${PROGRAM}/ in the source and in the documentation
 installed beside the programs (/usr/share/doc/batch-programs/ from the package):

@@ -1,6 +1,7 @@
 # What a package of the programs holds beside them: a manual page for each (add_program makes
 # them, package_pages() installs them), the licence as a Debian copyright file, the changelog as
-# a Debian changelog and, where the programs are static, the lintian override that says why.
+# a Debian changelog and, in the Debian package where the programs are static, the lintian
+# override that says why.
 # Then the settings of cpack. The target `docs` makes the files that are built; `examples`
 # depends on it, so that the preset that builds only `examples` can install them too.
 
@@ -65,10 +66,10 @@ endif()
 
 install(FILES ${package_dir}/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# What the tests man.PROGRAM check a page with: each of groff, mandoc and man that is found.
+# What the tests man.PROGRAM check a page with: each of groff, mandoc, man and whatis that is found.
 if(BUILD_TESTING)
     set(man_checkers "")
-    foreach(tool IN ITEMS groff mandoc man)
+    foreach(tool IN ITEMS groff mandoc man whatis)
         find_program(${tool}_program ${tool})
         if(${tool}_program)
             list(APPEND man_checkers "${tool}=${${tool}_program}")
@@ -98,8 +99,8 @@ if(STATIC_PROGRAMS)
 # loading the C++ runtime when linked dynamically, and none of it static.
 ${PROJECT_NAME}: statically-linked-binary [usr/bin/*]
 ")
-    install(FILES ${package_dir}/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME ${PROJECT_NAME})
+    # In the Debian package alone (cmake/LintianOverride.cmake), not in an install or a tarball.
+    set(CPACK_LINTIAN_OVERRIDE ${package_dir}/lintian-overrides)
 endif()
 
 # cpack -G TGZ or cpack -G DEB in a build folder.
@@ -127,5 +128,6 @@ manual page and an example.]])
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LintianOverride.cmake)
     include(CPack)
 endif()

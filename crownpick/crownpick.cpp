@@ -1,11 +1,17 @@
-// crownpick: the claimants of the table "Joffrey", "Robb", "Stannis" whose product of their two
-// integers (formed in 64 bits, so that none wraps) equals the largest of 0 and the three products.
-// Reads: "kings.in": six integers, the first row of three and then the second, one integer of
-//   each row for each claimant; nothing after the sixth is read.
-// Writes: "kings.out": those names in table order, joined by single spaces, then a line break;
+// crownpick: claimants with the largest product of their two integers
+// crownpick knows three claimants, Joffrey, Robb and Stannis, in that order, and reads two
+//   integers for each. It names the claimants whose product of their two integers is the largest
+//   of 0 and the three products.
+// Reads: "kings.in": six integers: the first of each claimant's two, for Joffrey, Robb and
+//   Stannis, then the second of each in the same order; nothing after the sixth is read.
+// Writes: "kings.out": those names in that order, separated by single spaces, then a line break;
 //   when all three products are negative nobody reaches 0 and the line is empty.
-// Bad input: fewer than six integers, or one that is not a 32-bit integer: one line on standard
-//   error, "crownpick: kings.in: value 4: ...", exit status 1.
+// Bad input: fewer than six integers, or one that is not a 32-bit integer:
+//     $ echo 1 2 3 4 5 > kings.in
+//     $ crownpick
+//     crownpick: kings.in: value 6: expected an integer, found the end of the input
+// Limits: none beyond the range of each integer: the products are exact for all of them.
+// Method: the products are formed in 64 bits, so that none wraps.
 // Cost: constant time and memory.
 #include <algorithm>
 #include <cerrno>

@@ -1,10 +1,19 @@
-// digitmod: 6 * (10^(28n) - 1) / 29 modulo the prime 1000000007, which is the 28-digit block
-// 2068965517241379310344827586 repeated n times; for n <= 0 the exponent of ten is negative,
-// `bin` gives 1 and the answer is 965517250.
+// digitmod: a 28-digit block repeated n times, modulo 1000000007
+// digitmod reads an integer n and writes the remainder, modulo the prime 1000000007, of the
+//   number whose digits are the 28-digit block 2068965517241379310344827586 repeated n times,
+//   which is 6 * (10^(28n) - 1) / 29. For n of 0 or less there is no such number, and every such
+//   n gives 965517250: the program takes 10^(28n) as 10 times 10^(28n - 1), and a power of ten
+//   with a negative exponent as 1, which makes the formula 6 * 9 / 29, that is 54/29 modulo
+//   1000000007.
 // Reads: "number.in": one integer n; nothing after it is read.
-// Writes: "number.out": the value, then a line break.
-// Bad input: no integer, or one outside the 32-bit signed range: one line on standard error,
-//   "digitmod: number.in: n: ...", exit status 1.
+// Writes: "number.out": the value, from 0 to 1000000006, then a line break.
+// Bad input: no integer, or one outside the 32-bit signed range:
+//     $ echo 2147483648 > number.in
+//     $ digitmod
+//     digitmod: number.in: n: 2147483648 does not fit in 32 bits
+// Limits: none beyond the range of n: every 32-bit n has its answer.
+// Method: 10^K for K = 28n - 1 by `bin`, which gives 1 for every negative exponent, then
+//   ((10^K - 3) * 6 / 29) * 10 + 6, the division by 29 a product with its inverse.
 // Cost: two modular powers, at most 37 levels of recursion each; constant memory.
 #include <cerrno>
 #include <charconv>

@@ -1,14 +1,19 @@
-// fiverow: whether five equal marks stand next to each other down a column, along a row or along
-// either diagonal of a board, within rows 0..N-1 and columns 0..M-1. Cell (i, j) is byte j of
-// row i; "." is an empty cell, any other byte a mark, compared byte for byte.
-// Reads: "tic-tac-toe.in" (opened "rt"): N and M, then N rows as whitespace-delimited words, top
-//   row first; bytes of a row past column M-1 are never looked at, nothing after the N-th row is
-//   read.
-// Writes: "tic-tac-toe.out" (opened "wt"): "Yes" or "No", then a line break; N = 0, or M of 0 or
-//   less, gives "No" once the rows are read.
-// Bad input: N or M missing or no 32-bit integer, a negative N, fewer than N rows, or (when
-//   M > 0) a row shorter than M: one line on standard error, "fiverow: tic-tac-toe.in: row 3:
-//   ...", exit status 1.
+// fiverow: whether five equal marks stand in a line on a board
+// fiverow reads a board of N rows and M columns and answers whether five equal marks stand next
+//   to each other in a line: down a column, along a row or along either diagonal. A cell is one
+//   byte: "." is an empty cell and any other byte a mark, two marks being equal when their bytes
+//   are ("X" and "x" differ). Only the first M bytes of a row belong to the board.
+// Reads: "tic-tac-toe.in": N and M, then the N rows, top row first, each a word: a run of bytes
+//   that are not whitespace, so the rows may stand on one line or on several. Nothing after the
+//   N-th row is read.
+// Writes: "tic-tac-toe.out": "Yes" or "No", then a line break; "No" when N is 0 or M is 0 or less
+//   (the N rows are still read).
+// Bad input: N or M missing or not a 32-bit integer, a negative N, fewer than N rows, or (when M
+//   is above 0) a row shorter than M bytes:
+//     $ echo 3 5 XXXXX OO > tic-tac-toe.in
+//     $ fiverow
+//     fiverow: tic-tac-toe.in: row 2: length = 2 is below 5
+// Limits: N and M up to 2147483647, and as many rows as memory holds: the board is kept whole.
 // Cost: the input streams through one 256 KiB buffer; the rows are kept as read in one block (in
 //   2 MiB pages where the system gives them), so memory is the size of the rows plus one offset
 //   per row; time is linear in the input, the scan making at most 16 byte comparisons a cell.

@@ -1,11 +1,20 @@
-// gapflip: the parity of the gaps a list of integers leaves: the first value less 1, then for each
-// later value the difference from the one before it, less 1, added up in 64 bits.
-// Reads: "suffixgame.in": a count n, then n integers (they need not increase); an n of 0 or less
-//   reads no value; nothing after the n-th value is read.
-// Writes: "suffixgame.out": "First" when the total is odd (by its lowest bit, so -1 is odd),
-//   "Second" when it is even, then a line break.
-// Bad input: a missing count, fewer values than the count, a number that is not a 32-bit
-//   integer: one line on standard error, "gapflip: suffixgame.in: value 3: ...", exit status 1.
+// gapflip: First or Second by the parity of the gaps a list leaves
+// gapflip reads a list of integers and adds up the gaps it leaves: the first value less 1, then
+//   for each later value its difference from the one before, less 1. For increasing values a gap
+//   counts the integers strictly between two neighbours (and the first gap those from 1 up to the
+//   first value); values out of order give negative gaps, which count too. The answer is "First"
+//   when the total is odd and "Second" when it is even.
+// Reads: "suffixgame.in": the count n, then n integers; an n of 0 or less means no value. Nothing
+//   after the n-th value is read.
+// Writes: "suffixgame.out": "First" or "Second", then a line break (a total of -1 is odd).
+// Bad input: a missing count, fewer values than the count, or a number that is not a 32-bit
+//   integer:
+//     $ echo 4 1 2 5 > suffixgame.in
+//     $ gapflip
+//     gapflip: suffixgame.in: value 4: expected an integer, found the end of the input
+// Limits: n up to 2147483647; the total is exact for any list.
+// Method: the total is added up in 64 bits; odd is a remainder modulo 2 other than 0, so -1 is
+//   odd.
 // Cost: time linear in the input, which streams through one 256 KiB buffer; constant memory.
 #include <cerrno>
 #include <charconv>

@@ -1,11 +1,20 @@
-// greedtour: the shortest greedy walk over n points: from every start, to the nearest unvisited
-// point (squared Euclidean distance, lowest index on ties) until all are visited, the walk's
-// length being the total of its squared steps.
-// Reads: "problem.in": n, then n points "x y"; an empty input counts as n = 0.
-// Writes: "problem.out": the smallest length over all starts, with no line break;
-//   1000000000000000000 when n <= 0.
-// Bad input: n above 500, a missing or malformed coordinate, a squared distance above 2^31 - 1:
-//   one line on standard error, "greedtour: problem.in: point 3: y: ...", exit status 1.
+// greedtour: shortest greedy nearest-neighbour walk over all starts
+// greedtour reads n points of the plane with integer coordinates and walks greedily from each
+//   point in turn: every step goes to the nearest point not yet visited, the lowest-numbered among
+//   equally near ones, until all are visited. A step counts its squared length, dx * dx + dy * dy,
+//   with no square root taken, and the walk does not return to its start. The answer is the
+//   length of the shortest of these n walks.
+// Reads: "problem.in": the count n, then n points, each its x and then its y. An empty input, or
+//   an n of 0 or less, means no point; nothing after the n-th point is read.
+// Writes: "problem.out": that length, with no line break after it; 1000000000000000000 (10^18)
+//   when there is no point.
+// Bad input: n above 500, a coordinate that is missing or not a 32-bit integer, or two points
+//   whose squared distance is above 2147483647:
+//     $ echo 3 0 0 1 1 2 > problem.in
+//     $ greedtour
+//     greedtour: problem.in: point 3: y: expected an integer, found the end of the input
+// Limits: up to 500 points, no two of them more than 2147483647 apart in squared distance, which
+//   holds whenever their coordinates differ by at most 32767 on each axis.
 // Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (a
 //   counting pass and a sort of the few points it picks), then n walks of n steps. A step takes
 //   the first unvisited point of its row's list and, only when all of those are visited, scans

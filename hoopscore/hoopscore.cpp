@@ -1,15 +1,25 @@
-// hoopscore: the leader of a log of running scores: each event credits its participant (the
-// first listed name equal to it, byte for byte) with the rise (a + b) - (previous a + previous b),
-// the previous score being 0:0 before the first event; the leader is the first listed
-// participant with the most points. Sums and points are 64-bit: a rise is below 2^33 in
-// magnitude, and a participant's points are at most ceil(m / 2) <= 2^30 runs of consecutive
-// events, each telescoping to one rise, so they stay below 2^63 for every m that fits in 32 bits.
-// Reads: "basketball.in" (opened "rt"): n, n names, m, then m events "a:b name".
-// Writes: "basketball.out" (opened "wt"): "NAME POINTS" and a line break; m <= 0 writes the
-//   first name and 0.
-// Bad input: n below 1, a missing name, event or count, a score without its colon directly
-//   after a, a number that is not a 32-bit integer, an event name not in the list: one line on
-//   standard error, "hoopscore: basketball.in: event 3: ...", exit status 1, no answer.
+// hoopscore: leader of a log of running scores, and its points
+// hoopscore reads the names of the participants and the log of a match. Each event of the log
+//   gives the running score after it, two integers "a:b", and the participant credited with it,
+//   who gains the rise of the total a + b since the event before (from 0:0 before the first
+//   event); a rise may be 0 or negative. The answer is the participant with the most points, the
+//   first listed among equals, and those points. Names are compared byte for byte, so case
+//   matters; a name listed twice is credited at its first place only.
+// Reads: "basketball.in": the count n, then n names, each a word (a run of bytes that are not
+//   whitespace), then the count m, then m events, each a score "a:b", the colon directly after a,
+//   and a name, directly after the score or after whitespace.
+// Writes: "basketball.out": the leader's name, a space and the points, then a line break; an m of
+//   0 or less gives the first name and 0.
+// Bad input: n below 1, a missing name, count or event, a score without its colon directly after
+//   a, a number that is not a 32-bit integer, or an event whose name is not in the list:
+//     $ echo 2 red blue 2 2:0 red 3:1 green > basketball.in
+//     $ hoopscore
+//     hoopscore: basketball.in: event 2: name "green" is not in the name list
+// Limits: n and m up to 2147483647, as many names as memory holds; the points are exact for any
+//   log.
+// Method: sums and points are 64-bit: a rise is below 2^33 in magnitude, and a participant's
+//   points are at most ceil(m / 2) <= 2^30 runs of consecutive events, each telescoping to one
+//   rise, so they stay below 2^63 for every m that fits in 32 bits.
 // Cost: time O(input bytes + m * n): each event scans the name list from its front, 64 16-bit
 //   tags (of the length and all the bytes, keyed afresh in every run) a step, and checks the
 //   entries whose tag matches on length and first 16 bytes before it compares the rest. Memory

@@ -1,17 +1,28 @@
-// palwindow: the longest window of a word that becomes a palindrome after at most k single-byte
-// deletions, the leftmost among the longest. The values are the table of the fewest deletions
-// that make s[i..j] a palindrome, dp[i][j] = min(dp[i+1][j], dp[i][j-1]) + 1, or dp[i+1][j-1]
-// when s[i] = s[j] and that is less (0 for two equal neighbours), filled by window length and
-// kept two diagonals at a time beside the one being filled. Each length notes during its fill
-// whether a window of it qualifies, and then the leftmost that does; the last length noted is
-// the answer. The fill stops after two lengths in a row with none, as no longer window can
-// qualify: a window needs at least the deletions of the window inside its two ends.
-// Reads: "message.in": the budget k, then the word (any byte but whitespace is a word byte, a
-//   zero byte included); a missing word is an empty one.
-// Writes: "message.out": the window's 1-based first and last position, "0 0" when none
-//   qualifies.
-// Bad input: a budget that is present but no 32-bit integer, or a word longer than 5009 bytes:
-//   one line on standard error, "palwindow: message.in: k: ...", exit status 1.
+// palwindow: longest window that at most k deletions make a palindrome
+// palwindow reads a budget k and a word, and finds the longest window of the word, a run of
+//   consecutive bytes, that becomes a palindrome (reads the same forwards and backwards) once at
+//   most k of its bytes are deleted; among the longest, the leftmost. Bytes are compared as they
+//   are, so upper and lower case differ. The word "abca" gives its whole length with k = 1
+//   (deleting "b" leaves "aca") and its first byte alone with k = 0.
+// Reads: "message.in": the budget k, then the word: the next run of bytes that are not
+//   whitespace, any other byte (a zero byte too) belonging to it. An empty input, or a budget
+//   with no word after it, is an empty word; nothing after the word is read.
+// Writes: "message.out": the window's first and last position, counted from 1, separated by a
+//   space, then a line break; "0 0" when no window qualifies, that is when the word is empty or k
+//   is negative.
+// Bad input: a budget that is present but not a 32-bit integer, or a word longer than 5009 bytes:
+//     $ echo x abc > message.in
+//     $ palwindow
+//     palwindow: message.in: k: expected an integer, found "x"
+// Limits: a word of up to 5009 bytes; k any 32-bit integer (from n - 1 on, the whole word of n
+//   bytes qualifies).
+// Method: the values are the table of the fewest deletions that make s[i..j] a palindrome,
+//   dp[i][j] = min(dp[i+1][j], dp[i][j-1]) + 1, or dp[i+1][j-1] when s[i] = s[j] and that is less
+//   (0 for two equal neighbours), filled by window length and kept two diagonals at a time beside
+//   the one being filled. Each length notes during its fill whether a window of it qualifies, and
+//   then the leftmost that does; the last length noted is the answer. The fill stops after two
+//   lengths in a row with none, as no longer window can qualify: a window needs at least the
+//   deletions of the window inside its two ends.
 // Cost: time O(n^2) for a word of n <= 5009 bytes, less where the fill stops early. Memory:
 //   three diagonals of 16-bit cells (30 KB) beside the word and the input buffer; 650 to 800 KB
 //   resident at the peak.

@@ -1,13 +1,24 @@
-// troopprod: a sequence of integers reduced modulo 1000003 under requests applied in input order:
-// type 0 adds 1 to every element of positions l..r (1-based, inclusive), any other type asks for
-// the product of positions l..r modulo 1000003 (1 when l > r). Every remainder is that of
-// truncating division and keeps the sign of what it reduces: -2 stays -2, and a negative product
-// gives a negative answer.
-// Reads: "army.in": n, n values, q, then q requests "type l r"; nothing after the last is read.
-// Writes: "army.out": one line per product request, in request order.
-// Bad input: n outside 0..131072, a missing or malformed number, a position outside 1..n: one
-//   line on standard error, "troopprod: army.in: request 3: l = 0 is outside 1..5", exit status
-//   1; the answers to the requests before it stay in "army.out".
+// troopprod: products of ranges modulo 1000003 under range increments
+// troopprod keeps a sequence of integers and applies requests to it in the order given. A request
+//   of type 0 adds 1 to each element from position l to position r (counted from 1, both ends
+//   included); a request of any other type asks for the product of the elements from l to r
+//   modulo 1000003, which is 1 when l > r. The elements are kept modulo 1000003 as well, so an
+//   element that reaches 1000003 becomes 0. A remainder keeps the sign of what it reduces: a
+//   negative element stays negative (-2 stays -2), and a negative product gives a negative
+//   answer (-5 for the elements -1 and 5).
+// Reads: "army.in": the count n, then the n elements, position 1 first, then the count q, then q
+//   requests of three integers each, "type l r". A q of 0 or less means no request; nothing after
+//   the last request is read.
+// Writes: "army.out": the answer to each product request on a line of its own, in request order;
+//   an increment writes nothing, so with no product request the file stays empty.
+// Bad input: a number that is missing or not a 32-bit integer, n outside 0..131072, or l or r
+//   outside 1..n (also when l > r):
+//     $ echo 5 1 2 3 4 5 3 1 1 5 0 2 3 1 0 5 > army.in
+//     $ troopprod
+//     troopprod: army.in: request 3: l = 0 is outside 1..5
+// Limits: up to 131072 elements and any number of requests up to 2147483647.
+// Method: a segment tree of products (SegmentTree.h); every remainder is that of truncating
+//   division.
 // Cost: O(n) to build, O(log n) a product, O(r - l + 1 + log n) an increment. Memory: the 1.6 MB
 //   tree, the sequence, a 256 KiB input buffer and up to about 1 MiB of answers.
 #include <cerrno>
