@@ -2,6 +2,7 @@
 
 #include <program_list.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -103,6 +104,26 @@ void ExpectFileFailures(const Program& program, std::string_view valid_input) {
          runner::file_failures(program_path(program.path), program.input_name, program.output_name,
                                valid_input, limits(), wrapper()))
         EXPECT_TRUE(failure.fault.empty()) << failure.what << ": " << failure.fault;
+}
+
+std::string probed_kernel(const std::string& source) {
+    const std::string command =
+        std::string(CPU_FEATURES) + " --kernel '" + SOURCE_DIR + "/" + source + "' 2>&1";
+    std::FILE* const probe = popen(command.c_str(), "r");
+    if (probe == nullptr) {
+        ADD_FAILURE() << "cannot start " << command;
+        return "";
+    }
+    std::string said;
+    char bytes[256];
+    for (std::size_t got; (got = std::fread(bytes, 1, sizeof bytes, probe)) != 0;)
+        said.append(bytes, got);
+    if (pclose(probe) != 0 || said.empty() || said.back() != '\n') {
+        ADD_FAILURE() << command << ": " << said;
+        return "";
+    }
+    said.pop_back();
+    return said;
 }
 
 void ExpectAnswers(const Program& program, const std::vector<Case>& cases) {

@@ -66,6 +66,11 @@ struct Case {
     std::string expected;
 };
 
+// The NAME of the kernel that the CPU probe (testing/cpu_features.cpp) picks on this CPU from the
+// kernel table in `source`, a path from the source folder; empty, after a test failure with the
+// probe's message, where it picks none.
+std::string probed_kernel(const std::string& source);
+
 // Each case is answered with exactly `expected` (Answers).
 void ExpectAnswers(const Program& program, const std::vector<Case>& cases);
 
