@@ -8,86 +8,88 @@
 
 namespace {
 
+using e2e::Case;
+
 const e2e::Program fiverow = e2e::program("fiverow");
 
 TEST(Answers, LinesOfFiveInTheFourDirections) {
     e2e::ExpectAnswers(
         fiverow,
         {
-            {"down a column", "5 1\nx\nx\nx\nx\nx\n", "Yes\n"},
-            {"along a row", "1 5\nxxxxx\n", "Yes\n"},
-            {"falling diagonal", "5 5\nx....\n.x...\n..x..\n...x.\n....x\n", "Yes\n"},
-            {"rising diagonal, seen from the bottom row",
-             "5 5\n....x\n...x.\n..x..\n.x...\nx....\n", "Yes\n"},
-            {"a line that does not start at the edge",
-             "7 7\n.......\n.......\n..o....\n...o...\n"
-             "....o..\n.....o.\n......o\n",
-             "Yes\n"},
-            {"six in a row", "1 6\nxxxxxx\n", "Yes\n"},
-            {"five equal digits", "1 5\n77777\n", "Yes\n"},
-            {"bytes outside ASCII are marks", "1 5\n\xff\xff\xff\xff\xff\n", "Yes\n"},
-            {"zero bytes are marks", std::string("5 1\n\0\n\0\n\0\n\0\n\0\n", 14), "Yes\n"},
-            {"five empty cells", "1 5\n.....\n", "No\n"},
-            {"four in a row", "1 5\nxxxx.\n", "No\n"},
-            {"four down a column", "4 1\nx\nx\nx\nx\n", "No\n"},
-            {"four on a rising diagonal", "4 5\n...x.\n..x..\n.x...\nx....\n", "No\n"},
-            {"one cell differs", "1 5\nxxoxx\n", "No\n"},
-            {"alternating marks", "2 10\nxoxoxoxoxo\noxoxoxoxox\n", "No\n"},
-            {"letter case differs", "1 5\nxxXxx\n", "No\n"},
-            {"too small for any line", "4 4\nxxxx\nxxxx\nxxxx\nxxxx\n", "No\n"},
+            Case{"down a column", "5 1\nx\nx\nx\nx\nx\n", "Yes\n"},
+            Case{"along a row", "1 5\nxxxxx\n", "Yes\n"},
+            Case{"falling diagonal", "5 5\nx....\n.x...\n..x..\n...x.\n....x\n", "Yes\n"},
+            Case{"rising diagonal, seen from the bottom row",
+                 "5 5\n....x\n...x.\n..x..\n.x...\nx....\n", "Yes\n"},
+            Case{"a line that does not start at the edge",
+                 "7 7\n.......\n.......\n..o....\n...o...\n"
+                 "....o..\n.....o.\n......o\n",
+                 "Yes\n"},
+            Case{"six in a row", "1 6\nxxxxxx\n", "Yes\n"},
+            Case{"five equal digits", "1 5\n77777\n", "Yes\n"},
+            Case{"bytes outside ASCII are marks", "1 5\n\xff\xff\xff\xff\xff\n", "Yes\n"},
+            Case{"zero bytes are marks", std::string("5 1\n\0\n\0\n\0\n\0\n\0\n", 14), "Yes\n"},
+            Case{"five empty cells", "1 5\n.....\n", "No\n"},
+            Case{"four in a row", "1 5\nxxxx.\n", "No\n"},
+            Case{"four down a column", "4 1\nx\nx\nx\nx\n", "No\n"},
+            Case{"four on a rising diagonal", "4 5\n...x.\n..x..\n.x...\nx....\n", "No\n"},
+            Case{"one cell differs", "1 5\nxxoxx\n", "No\n"},
+            Case{"alternating marks", "2 10\nxoxoxoxoxo\noxoxoxoxox\n", "No\n"},
+            Case{"letter case differs", "1 5\nxxXxx\n", "No\n"},
+            Case{"too small for any line", "4 4\nxxxx\nxxxx\nxxxx\nxxxx\n", "No\n"},
         });
 }
 
 TEST(Answers, OnlyColumnsBelowM) {
-    e2e::ExpectAnswers(fiverow,
-                       {
-                           {"a row of five with M = 4", "1 4\nxxxxx\n", "No\n"},
-                           {"a row that starts at column 1 with M = 5", "1 5\n.xxxxx\n", "No\n"},
-                           {"the same with M = 6", "1 6\n.xxxxx\n", "Yes\n"},
-                           {"a column beyond M", "5 3\n...x\n...x\n...x\n...x\n...x\n", "No\n"},
-                           {"a diagonal that leaves the examined columns",
-                            "5 4\nx....\n.x...\n..x..\n...x.\n....x\n", "No\n"},
-                           {"M = 0 still reads the rows", "5 0\nx\nx\nx\nx\nx\n", "No\n"},
-                           {"M negative", "5 -7\nx\nx\nx\nx\nx\n", "No\n"},
-                           {"M = 0 sets no row length", "2 0\na\nb\n", "No\n"},
-                       });
+    e2e::ExpectAnswers(
+        fiverow, {
+                     Case{"a row of five with M = 4", "1 4\nxxxxx\n", "No\n"},
+                     Case{"a row that starts at column 1 with M = 5", "1 5\n.xxxxx\n", "No\n"},
+                     Case{"the same with M = 6", "1 6\n.xxxxx\n", "Yes\n"},
+                     Case{"a column beyond M", "5 3\n...x\n...x\n...x\n...x\n...x\n", "No\n"},
+                     Case{"a diagonal that leaves the examined columns",
+                          "5 4\nx....\n.x...\n..x..\n...x.\n....x\n", "No\n"},
+                     Case{"M = 0 still reads the rows", "5 0\nx\nx\nx\nx\nx\n", "No\n"},
+                     Case{"M negative", "5 -7\nx\nx\nx\nx\nx\n", "No\n"},
+                     Case{"M = 0 sets no row length", "2 0\na\nb\n", "No\n"},
+                 });
 }
 
 TEST(Answers, RowsAreWords) {
     e2e::ExpectAnswers(
-        fiverow,
-        {
-            {"no rows", "0 5\n", "No\n"},
-            {"no rows and nothing after the counts", "0 0", "No\n"},
-            {"no rows, then anything", "0 5 -x", "No\n"},
-            {"carriage returns before line breaks", "5 1\r\nx\r\nx\r\nx\r\nx\r\nx\r\n", "Yes\n"},
-            {"all rows on one line", "5 1 x x x x x", "Yes\n"},
-            {"no final line break", "1 5\nxxxxx", "Yes\n"},
-            {"rows after the N-th are not read", "1 5\n.....\nxxxxx\n", "No\n"},
-            {"a count ends at its first non-digit", "1 5xxxxx\n", "Yes\n"},
-        });
+        fiverow, {
+                     Case{"no rows", "0 5\n", "No\n"},
+                     Case{"no rows and nothing after the counts", "0 0", "No\n"},
+                     Case{"no rows, then anything", "0 5 -x", "No\n"},
+                     Case{"carriage returns before line breaks", "5 1\r\nx\r\nx\r\nx\r\nx\r\nx\r\n",
+                          "Yes\n"},
+                     Case{"all rows on one line", "5 1 x x x x x", "Yes\n"},
+                     Case{"no final line break", "1 5\nxxxxx", "Yes\n"},
+                     Case{"rows after the N-th are not read", "1 5\n.....\nxxxxx\n", "No\n"},
+                     Case{"a count ends at its first non-digit", "1 5xxxxx\n", "Yes\n"},
+                 });
 }
 
 TEST(BadInput, CountsAndRows) {
     e2e::ExpectRefusals(
         fiverow,
         {
-            {"empty input", "", "N: expected an integer, found the end of the input"},
-            {"no M", "5\n", "M: expected an integer, found the end of the input"},
-            {"N is a word", "x 5\n", "N: expected an integer, found \"x\""},
-            {"N too large", "2147483648 1\n", "N: 2147483648 does not fit in 32 bits"},
-            {"N negative", "-1 5\n", "N = -1 is outside 0..2147483647"},
-            {"N negative before a missing M", "-2147483648",
-             "N = -2147483648 is outside 0..2147483647"},
-            {"no rows at all", "2 3\n", "row 1: expected a row, found the end of the input"},
-            {"fewer than N rows", "3 3\nabc\nabc\n",
-             "row 3: expected a row, found the end of the input"},
-            {"a count far beyond the rows", "2147483647 1\nx\n",
-             "row 2: expected a row, found the end of the input"},
-            {"a row shorter than M", "2 3\nabc\nab\n", "row 2: length = 2 is below 3"},
-            {"a short row after a line of five", "3 5\nxxxxx\nooooo\nab\n",
-             "row 3: length = 2 is below 5"},
-            {"a short first row", "1 2147483647\nx\n", "row 1: length = 1 is below 2147483647"},
+            Case{"empty input", "", "N: expected an integer, found the end of the input"},
+            Case{"no M", "5\n", "M: expected an integer, found the end of the input"},
+            Case{"N is a word", "x 5\n", "N: expected an integer, found \"x\""},
+            Case{"N too large", "2147483648 1\n", "N: 2147483648 does not fit in 32 bits"},
+            Case{"N negative", "-1 5\n", "N = -1 is outside 0..2147483647"},
+            Case{"N negative before a missing M", "-2147483648",
+                 "N = -2147483648 is outside 0..2147483647"},
+            Case{"no rows at all", "2 3\n", "row 1: expected a row, found the end of the input"},
+            Case{"fewer than N rows", "3 3\nabc\nabc\n",
+                 "row 3: expected a row, found the end of the input"},
+            Case{"a count far beyond the rows", "2147483647 1\nx\n",
+                 "row 2: expected a row, found the end of the input"},
+            Case{"a row shorter than M", "2 3\nabc\nab\n", "row 2: length = 2 is below 3"},
+            Case{"a short row after a line of five", "3 5\nxxxxx\nooooo\nab\n",
+                 "row 3: length = 2 is below 5"},
+            Case{"a short first row", "1 2147483647\nx\n", "row 1: length = 1 is below 2147483647"},
         });
 }
 

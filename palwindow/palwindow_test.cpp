@@ -10,6 +10,8 @@
 
 namespace {
 
+using e2e::Case;
+
 using namespace std::string_literals;
 
 const e2e::Program palwindow = e2e::program("palwindow");
@@ -26,37 +28,39 @@ TEST(Answers, LongestWindowWithinTheBudget) {
     e2e::ExpectAnswers(
         palwindow,
         {
-            {"one deletion makes abca a palindrome", "1\nabca\n", "1 4\n"},
-            {"no deletion: single characters only", "0\nabca\n", "1 1\n"},
-            {"every length-3 window needs 2, leftmost wins", "2\nabcde\n", "1 3\n"},
-            {"case matters", "0 Aa", "1 1\n"},
-            {"empty input", "", "0 0\n"},
-            {"whitespace only", " \t\n\r ", "0 0\n"},
-            {"a budget and no word", "5", "0 0\n"},
-            {"a budget and whitespace after it", "7 \n\n", "0 0\n"},
-            {"negative budget", "-1 aaaa", "0 0\n"},
-            {"most negative budget", "-2147483648\nabcba", "0 0\n"},
-            {"largest budget takes the whole word", "2147483647 abcdefg", "1 7\n"},
-            {"budget n - 1 takes the whole word", "4 abcde", "1 5\n"},
-            {"budget n - 2 does not", "3 abcde", "1 4\n"},
-            {"palindrome inside the word", "0\nxabacabay\n", "2 8\n"},
-            {"leftmost of two equal palindromes", "0 abaxcdc", "1 3\n"},
-            {"a longer one further right wins", "0 abaxcddc", "5 8\n"},
-            {"even palindrome", "0 xyzzyq", "2 5\n"},
-            {"no equal bytes within distance 2", "0 abcdefab", "1 1\n"},
-            {"one deletion inside", "1 qabxbaq", "1 7\n"},
-            {"the word starts right after the number", "12x", "1 1\n"},
-            {"bytes of 128 and above", "0 \xe9z\xe9\xc9", "1 3\n"},
-            {"a zero byte is part of the word", "0 ab\0ba"s, "1 5\n"},
-            {"a zero byte is compared like any byte", "0 \0a\0b"s, "1 3\n"},
+            Case{"one deletion makes abca a palindrome", "1\nabca\n", "1 4\n"},
+            Case{"no deletion: single characters only", "0\nabca\n", "1 1\n"},
+            Case{"every length-3 window needs 2, leftmost wins", "2\nabcde\n", "1 3\n"},
+            Case{"case matters", "0 Aa", "1 1\n"},
+            Case{"empty input", "", "0 0\n"},
+            Case{"whitespace only", " \t\n\r ", "0 0\n"},
+            Case{"a budget and no word", "5", "0 0\n"},
+            Case{"a budget and whitespace after it", "7 \n\n", "0 0\n"},
+            Case{"negative budget", "-1 aaaa", "0 0\n"},
+            Case{"most negative budget", "-2147483648\nabcba", "0 0\n"},
+            Case{"largest budget takes the whole word", "2147483647 abcdefg", "1 7\n"},
+            Case{"budget n - 1 takes the whole word", "4 abcde", "1 5\n"},
+            Case{"budget n - 2 does not", "3 abcde", "1 4\n"},
+            Case{"palindrome inside the word", "0\nxabacabay\n", "2 8\n"},
+            Case{"leftmost of two equal palindromes", "0 abaxcdc", "1 3\n"},
+            Case{"a longer one further right wins", "0 abaxcddc", "5 8\n"},
+            Case{"even palindrome", "0 xyzzyq", "2 5\n"},
+            Case{"no equal bytes within distance 2", "0 abcdefab", "1 1\n"},
+            Case{"one deletion inside", "1 qabxbaq", "1 7\n"},
+            Case{"the word starts right after the number", "12x", "1 1\n"},
+            Case{"bytes of 128 and above", "0 \xe9z\xe9\xc9", "1 3\n"},
+            Case{"a zero byte is part of the word", "0 ab\0ba"s, "1 5\n"},
+            Case{"a zero byte is compared like any byte", "0 \0a\0b"s, "1 3\n"},
             // Windows' text mode would end the input at 0x1A (octal 032); the word stays whole.
-            {"a 0x1a byte is part of the word", "2\nab\032cdba\n", "1 7\n"},
-            {"a 0x1a byte is compared like any byte", "0 \032a\032b", "1 3\n"},
-            {"CRLF line ends are whitespace", "1\r\nabca\r\n", "1 4\n"},
-            {"nothing after the word is read", "0 aa 99999999999 x", "1 2\n"},
-            {"a word of 5009 bytes fills the table", "0 " + std::string(5009, '\xff'), "1 5009\n"},
-            {"5008 equal bytes and one other", "0 " + std::string(5008, 'a') + "b", "1 5008\n"},
-            {"a negative budget and 5009 bytes", "-1 " + std::string(5009, 'a') + "\n", "0 0\n"},
+            Case{"a 0x1a byte is part of the word", "2\nab\032cdba\n", "1 7\n"},
+            Case{"a 0x1a byte is compared like any byte", "0 \032a\032b", "1 3\n"},
+            Case{"CRLF line ends are whitespace", "1\r\nabca\r\n", "1 4\n"},
+            Case{"nothing after the word is read", "0 aa 99999999999 x", "1 2\n"},
+            Case{"a word of 5009 bytes fills the table", "0 " + std::string(5009, '\xff'),
+                 "1 5009\n"},
+            Case{"5008 equal bytes and one other", "0 " + std::string(5008, 'a') + "b", "1 5008\n"},
+            Case{"a negative budget and 5009 bytes", "-1 " + std::string(5009, 'a') + "\n",
+                 "0 0\n"},
         });
 }
 
@@ -65,33 +69,34 @@ TEST(Answers, LongestWindowWithinTheBudget) {
 TEST(Answers, DiagonalsAndBudgets) {
     const std::string bs = "a" + std::string(5007, 'b') + "c";  // 2 deletions in all
     e2e::ExpectAnswers(palwindow, {
-                                      {"one byte", "0 q", "1 1\n"},
-                                      {"two equal bytes", "0 qq", "1 2\n"},
-                                      {"two bytes and one deletion", "1 qr", "1 2\n"},
-                                      {"three bytes, equal ends", "0 qrq", "1 3\n"},
-                                      {"three bytes, the last two equal", "0 qrr", "2 3\n"},
-                                      {"three bytes and one deletion", "1 qrr", "1 3\n"},
-                                      {"a budget of 32768", "32768 qr", "1 2\n"},
-                                      {"a budget of 65536", "65536 qrs", "1 3\n"},
-                                      {"a budget of -65536", "-65536 qq", "0 0\n"},
-                                      {"5009 bytes and their value", "2 " + bs, "1 5009\n"},
-                                      {"5009 bytes and one less", "1 " + bs, "1 5008\n"},
-                                      {"5009 bytes and no deletion", "0 " + bs, "2 5008\n"},
+                                      Case{"one byte", "0 q", "1 1\n"},
+                                      Case{"two equal bytes", "0 qq", "1 2\n"},
+                                      Case{"two bytes and one deletion", "1 qr", "1 2\n"},
+                                      Case{"three bytes, equal ends", "0 qrq", "1 3\n"},
+                                      Case{"three bytes, the last two equal", "0 qrr", "2 3\n"},
+                                      Case{"three bytes and one deletion", "1 qrr", "1 3\n"},
+                                      Case{"a budget of 32768", "32768 qr", "1 2\n"},
+                                      Case{"a budget of 65536", "65536 qrs", "1 3\n"},
+                                      Case{"a budget of -65536", "-65536 qq", "0 0\n"},
+                                      Case{"5009 bytes and their value", "2 " + bs, "1 5009\n"},
+                                      Case{"5009 bytes and one less", "1 " + bs, "1 5008\n"},
+                                      Case{"5009 bytes and no deletion", "0 " + bs, "2 5008\n"},
                                   });
 }
 
 // The fill stops after two lengths in a row with no window that qualifies; after one it goes on.
 TEST(Answers, FillStopsAfterTwoLengthsWithNone) {
-    e2e::ExpectAnswers(
-        palwindow,
-        {
-            {"length 3 has none, 4 has abba", "0 abba", "1 4\n"},
-            {"length 3 has none within 1, 4 has abca", "1 xabcay", "2 5\n"},
-            {"length 5 has none within 2, 6 has the word", "2 abbcca", "1 6\n"},
-            {"lengths 2 and 3 have none", "0 abcdefgabcdefg", "1 1\n"},
-            {"a negative budget has none from length 1", "-1 " + std::string(300, 'a'), "0 0\n"},
-            {"a budget of n - 1 fills every length", "5008 " + std::string(5009, 'a'), "1 5009\n"},
-        });
+    e2e::ExpectAnswers(palwindow,
+                       {
+                           Case{"length 3 has none, 4 has abba", "0 abba", "1 4\n"},
+                           Case{"length 3 has none within 1, 4 has abca", "1 xabcay", "2 5\n"},
+                           Case{"length 5 has none within 2, 6 has the word", "2 abbcca", "1 6\n"},
+                           Case{"lengths 2 and 3 have none", "0 abcdefgabcdefg", "1 1\n"},
+                           Case{"a negative budget has none from length 1",
+                                "-1 " + std::string(300, 'a'), "0 0\n"},
+                           Case{"a budget of n - 1 fills every length",
+                                "5008 " + std::string(5009, 'a'), "1 5009\n"},
+                       });
 }
 
 // The one palindrome longer than a byte closes the word, so it starts at the last place of its
@@ -115,15 +120,16 @@ TEST(BadInput, BudgetAndWordLength) {
     e2e::ExpectRefusals(
         palwindow,
         {
-            {"a letter for the budget", "x abc", "k: expected an integer, found \"x\""},
-            {"a budget past 32 bits", "2147483648 a", "k: 2147483648 does not fit in 32 bits"},
-            {"a word of 5010 bytes", "3 " + std::string(5010, 'a'),
-             "word: length = 5010 is outside 0..5009"},
-            {"the length counts zero bytes", word_5010, "word: length = 5010 is outside 0..5009"},
-            {"a long word with a negative budget", "-1\n" + std::string(3000000, 'z') + "\n",
-             "word: length = 3000000 is outside 0..5009"},
-            {"a long word at the end of the input", "0 " + std::string(700000, 'z'),
-             "word: length = 700000 is outside 0..5009"},
+            Case{"a letter for the budget", "x abc", "k: expected an integer, found \"x\""},
+            Case{"a budget past 32 bits", "2147483648 a", "k: 2147483648 does not fit in 32 bits"},
+            Case{"a word of 5010 bytes", "3 " + std::string(5010, 'a'),
+                 "word: length = 5010 is outside 0..5009"},
+            Case{"the length counts zero bytes", word_5010,
+                 "word: length = 5010 is outside 0..5009"},
+            Case{"a long word with a negative budget", "-1\n" + std::string(3000000, 'z') + "\n",
+                 "word: length = 3000000 is outside 0..5009"},
+            Case{"a long word at the end of the input", "0 " + std::string(700000, 'z'),
+                 "word: length = 700000 is outside 0..5009"},
         });
 }
 

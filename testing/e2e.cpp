@@ -127,20 +127,24 @@ std::string probed_kernel(const std::string& source) {
 }
 
 void ExpectAnswers(const Program& program, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(shown(c));
-        EXPECT_TRUE(Answers(program.run(c.input), c.expected));
-    }
+    for (const Case& c : cases)
+        if (const auto answered = Answers(program.run(c.input), c.expected); !answered)
+            ADD_FAILURE_AT(c.file, c.line) << shown(c) << ": " << answered.message();
 }
 
 void ExpectRefusals(const Program& program, const std::vector<Case>& cases) {
     const std::string name = fs::path(program.path).filename().string();
     for (const Case& c : cases) {
-        SCOPED_TRACE(shown(c));
         const Outcome outcome = program.run(c.input);
-        EXPECT_TRUE(
-            FailsWith(outcome, name + ": " + program.input_name + ": " + c.expected + "\n"));
-        EXPECT_EQ(outcome.output, std::optional<std::string>(""));
+        if (const auto refused =
+                FailsWith(outcome, name + ": " + program.input_name + ": " + c.expected + "\n");
+            !refused)
+            ADD_FAILURE_AT(c.file, c.line) << shown(c) << ": " << refused.message();
+        if (outcome.output != std::optional<std::string>(""))
+            ADD_FAILURE_AT(c.file, c.line)
+                << shown(c) << ": the output file holds "
+                << (outcome.output ? "\"" + runner::escaped(*outcome.output, 200) + "\""
+                                   : std::string("nothing: it is missing"));
     }
 }
 
