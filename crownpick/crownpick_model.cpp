@@ -62,7 +62,8 @@ const Model& crownpick_model() {
         m.name = "crownpick";
         m.seeds = {"1 1 1\n1 1 1\n", "1 2 3\n4 5 6\n", "-1 -1 -1\n1 1 1\n", "0 5 -2\n7 -3 1\n",
                    "2147483647 2 -2147483648\n2147483647 2 -1\n"};
-        m.vocabulary = {"46341", "-46341", "65536", "3", "-3"};
+        m.vocabulary = {"46340",   "46341", "-46341", "65535", "65536",    "-65536",
+                        "1000000", "3",     "-3",     "1 1 1", "-1 -1 -1", "0 0 0"};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

@@ -77,7 +77,8 @@ const Model& digitmod_model() {
         Model m;
         m.name = "digitmod";
         m.seeds = {"1\n", "2\n", "3\n", "2147483647\n", "0\n", "-5\n", "-2147483648\n"};
-        m.vocabulary = {"1", "3", "28", "1000000006", "1000000007"};
+        m.vocabulary = {"1",  "3",          "27",         "28",         "29",
+                        "37", "1000000006", "1000000007", "1000000008", "500000003"};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "e2e.h"
+#include "gapflip_model.h"
 #include "model.h"
 
 namespace {
 
 using e2e::Case;
+
+const std::string odd = model::gapflip::odd_total, even = model::gapflip::even_total;
 
 const e2e::Program gapflip = e2e::program("gapflip");
 
@@ -21,24 +24,23 @@ std::string modelled(const std::string& input) {
 
 TEST(Answers, ByTheParityOfTheGapTotal) {
     e2e::ExpectAnswers(
-        gapflip,
-        {
-            Case{"no values", "0\n", "Second\n"},
-            Case{"negative count reads nothing", "-3\n1 2\n", "Second\n"},
-            Case{"count alone, no values needed", "0", "Second\n"},
-            Case{"single 1", "1\n1\n", "Second\n"},
-            Case{"single 2", "1\n2\n", "First\n"},
-            Case{"no gaps at all", "3\n1 2 3\n", "Second\n"},
-            Case{"increasing, odd total", "5\n2 3 7 8 12\n", "First\n"},
-            Case{"out of order: gaps 4 and -3", "2\n5 3\n", "First\n"},
-            Case{"equal neighbours give -1", "2\n4 4\n", "Second\n"},
-            Case{"negative total -1 is odd", "1\n0\n", "First\n"},
-            Case{"negative total -3 is odd", "1\n-2\n", "First\n"},
-            Case{"negative total -2 is even", "2\n0 0\n", "Second\n"},
-            Case{"the 32-bit extremes", "2\n-2147483648 2147483647\n", "First\n"},
-            Case{"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", "Second\n"},
-            Case{"only the last value and n matter", "4\n100 -7 55 9\n", "First\n"},
-        });
+        gapflip, {
+                     Case{"no values", "0\n", even},
+                     Case{"negative count reads nothing", "-3\n1 2\n", even},
+                     Case{"count alone, no values needed", "0", even},
+                     Case{"single 1", "1\n1\n", even},
+                     Case{"single 2", "1\n2\n", odd},
+                     Case{"no gaps at all", "3\n1 2 3\n", even},
+                     Case{"increasing, odd total", "5\n2 3 7 8 12\n", odd},
+                     Case{"out of order: gaps 4 and -3", "2\n5 3\n", odd},
+                     Case{"equal neighbours give -1", "2\n4 4\n", even},
+                     Case{"negative total -1 is odd", "1\n0\n", odd},
+                     Case{"negative total -3 is odd", "1\n-2\n", odd},
+                     Case{"negative total -2 is even", "2\n0 0\n", even},
+                     Case{"the 32-bit extremes", "2\n-2147483648 2147483647\n", odd},
+                     Case{"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", even},
+                     Case{"only the last value and n matter", "4\n100 -7 55 9\n", odd},
+                 });
 }
 
 TEST(BadInput, IsReportedAndNoAnswerIsWritten) {
