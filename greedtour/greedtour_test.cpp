@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "e2e.h"
+#include "greedtour_model.h"
 #include "model.h"
 
 namespace {
@@ -15,7 +16,8 @@ using e2e::Case;
 
 const e2e::Program greedtour = e2e::program("greedtour");
 
-const std::string no_tour = "1000000000000000000";
+const std::string no_tour = std::to_string(model::greedtour::no_tour);
+using model::greedtour::most_points;
 
 TEST(Answers, Walks) {
     e2e::ExpectAnswers(
@@ -64,8 +66,11 @@ TEST(BadInput, NamesTheItem) {
     e2e::ExpectRefusals(
         greedtour,
         {
-            Case{"n above 500", "501\n", "n = 501 is above 500"},
-            Case{"largest n", "2147483647", "n = 2147483647 is above 500"},
+            Case{"n above the most", std::to_string(most_points + 1) + "\n",
+                 "n = " + std::to_string(most_points + 1) + " is above " +
+                     std::to_string(most_points)},
+            Case{"largest n", "2147483647",
+                 "n = 2147483647 is above " + std::to_string(most_points)},
             Case{"n not a number", "x 1 2", "n: expected an integer, found \"x\""},
             Case{"n too wide", "99999999999\n", "n: 99999999999 does not fit in 32 bits"},
             Case{"input ends before an x", "3\n1 2\n3 4\n",
@@ -210,7 +215,7 @@ TEST(MatchesModel, FullSize) {
     const struct {
         int n;
         std::int64_t span;
-    } sizes[] = {{500, 16000}, {497, 10}, {64, 2}, {65, 2}, {17, 2}};
+    } sizes[] = {{most_points, 16000}, {most_points - 3, 10}, {64, 2}, {65, 2}, {17, 2}};
     for (const auto& size : sizes) {
         std::vector<Point> p(size.n);
         for (Point& q : p) {
@@ -220,8 +225,8 @@ TEST(MatchesModel, FullSize) {
         SCOPED_TRACE("n = " + std::to_string(size.n) + ", span " + std::to_string(size.span));
         Check(Render(p, rng));
     }
-    std::string coincident = "500\n";
-    for (int i = 0; i < 500; ++i)
+    std::string coincident = std::to_string(most_points) + "\n";
+    for (int i = 0; i < most_points; ++i)
         coincident += "-5 9\n";
     EXPECT_TRUE(e2e::Answers(greedtour.run(coincident), "0"));
 }

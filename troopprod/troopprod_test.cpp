@@ -6,6 +6,7 @@
 
 #include "e2e.h"
 #include "model.h"
+#include "troopprod_model.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ using e2e::Case;
 
 const e2e::Program troopprod = e2e::program("troopprod");
 
-constexpr int mod = 1000003;
+using model::troopprod::mod;
+using model::troopprod::most_values;
 
 struct Request {
     int type, l, r;
@@ -114,14 +116,16 @@ TEST(Answers, EveryRangeOfShortSequences) {
 }
 
 TEST(Answers, FullCapacity) {
-    std::vector<int> values(131072);
+    std::vector<int> values(most_values);
     std::mt19937 rng(11);
     for (int& v : values)
         v = static_cast<int>(rng() % 2000000001u) - 1000000000;
     values[0] = 1000002;
     const std::vector<Request> requests = {
-        {1, 1, 131072}, {1, 2, 131072},    {0, 1, 131072},      {1, 1, 131072},
-        {1, 2, 131072}, {1, 70000, 70001}, {0, 131072, 131072}, {1, 131071, 131072}};
+        {1, 1, most_values},           {1, 2, most_values},
+        {0, 1, most_values},           {1, 1, most_values},
+        {1, 2, most_values},           {1, 70000, 70001},
+        {0, most_values, most_values}, {1, most_values - 1, most_values}};
     ExpectModelled(values, requests);
 }
 
@@ -137,12 +141,14 @@ TEST(Answers, LongInputAndOutput) {
 }
 
 TEST(BadInput, NamesTheItem) {
+    const std::string values_range = "0.." + std::to_string(most_values);
     // Nothing was answered before the fault.
     e2e::ExpectRefusals(
         troopprod,
         {
-            Case{"n negative", "-1\n0\n", "n = -1 is outside 0..131072"},
-            Case{"n above the capacity", "131073\n", "n = 131073 is outside 0..131072"},
+            Case{"n negative", "-1\n0\n", "n = -1 is outside " + values_range},
+            Case{"n above the capacity", std::to_string(most_values + 1) + "\n",
+                 "n = " + std::to_string(most_values + 1) + " is outside " + values_range},
             Case{"an empty file", "", "n: expected an integer, found the end of the input"},
             Case{"n not a number", "five\n", "n: expected an integer, found \"five\""},
             Case{"a value missing", "3\n1 2\n",
