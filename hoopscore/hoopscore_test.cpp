@@ -47,6 +47,27 @@ std::string log_of(const std::vector<std::string>& names, const std::vector<Even
     return input;
 }
 
+// Each of the n names credited once, the i-th with n + i points: the last has the most, and any
+// two together have more, so that an event credited to another entry changes the leader whatever
+// the rule for ties. A participant listed first takes each rise back, so that the running score
+// stays small.
+struct Credited {
+    std::string input;
+    std::string leader;
+};
+Credited each_credited_once(const std::vector<std::string>& names) {
+    const std::string sink = "~sink";  // as long as no name it is listed with
+    std::vector<std::string> listed = {sink};
+    listed.insert(listed.end(), names.begin(), names.end());
+    const auto n = static_cast<std::int32_t>(names.size());
+    std::vector<Event> events;
+    for (std::int32_t i = 0; i < n; ++i) {
+        events.push_back({n + i, 0, names[static_cast<std::size_t>(i)]});
+        events.push_back({0, 0, sink});
+    }
+    return {log_of(listed, events), names.back() + " " + std::to_string(2 * n - 1) + "\n"};
+}
+
 TEST(Answers, ByTheRules) {
     e2e::ExpectAnswers(
         hoopscore,
@@ -112,8 +133,8 @@ TEST(Answers, NamesSharingAPrefix) {
 
 // Names of lengths about each multiple of 8, the size of the words the scan reads: a base name,
 // the names that differ from it in one byte, at each position, and the names one byte shorter
-// and longer, each credited once with 1 point, so that an event credited to another entry gives
-// that one 2 points. In both orders, every name stands after names close to it.
+// and longer, each credited once (each_credited_once). In both orders, every name stands after
+// names close to it.
 TEST(Answers, NamesDifferingInOneByte) {
     for (const std::size_t length : {1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33}) {
         std::string base;
@@ -134,18 +155,16 @@ TEST(Answers, NamesDifferingInOneByte) {
             std::vector<std::string> names(family);
             if (reversed)
                 names.assign(family.rbegin(), family.rend());
-            std::vector<Event> events;
-            for (std::size_t i = 0; i < names.size(); ++i)
-                events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
             SCOPED_TRACE("length " + std::to_string(length) + (reversed ? ", reversed" : ""));
-            EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
+            const Credited log = each_credited_once(names);
+            EXPECT_TRUE(e2e::Answers(hoopscore.run(log.input), log.leader));
         }
     }
 }
 
 // More names of one length than a 16-bit tag has values, so that two of them share a tag
 // whatever the tag is. The names share all but their last 3 bytes, which past a length of 8
-// straddle the end of an 8-byte word, and are each credited once with 1 point as above.
+// straddle the end of an 8-byte word, and are each credited once (each_credited_once).
 TEST(Answers, MoreNamesThanTags) {
     for (const std::size_t length : {8, 17, 25, 33}) {
         SCOPED_TRACE("length " + std::to_string(length));
@@ -154,10 +173,8 @@ TEST(Answers, MoreNamesThanTags) {
         for (int i = 0; i <= 65536; ++i)
             names.push_back(prefix + static_cast<char>('0' + i / 4096) +
                             static_cast<char>('0' + i / 64 % 64) + static_cast<char>('0' + i % 64));
-        std::vector<Event> events;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
-        EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
+        const Credited log = each_credited_once(names);
+        EXPECT_TRUE(e2e::Answers(hoopscore.run(log.input), log.leader));
     }
 }
 
@@ -187,8 +204,8 @@ TEST(Answers, ManyNames) {
 }
 
 // Thousands of names of one length that share their first 8 or 16 bytes, each credited once
-// with 1 point: an entry taken for an earlier one would give that one 2 points. The groups are
-// large enough that some of their names share any short digest of a name.
+// (each_credited_once). The groups are large enough that some of their names share any short
+// digest of a name.
 TEST(Answers, ThousandsOfNamesSharingTheirFirstBytes) {
     struct Family {
         const char* what;
@@ -221,10 +238,8 @@ TEST(Answers, ThousandsOfNamesSharingTheirFirstBytes) {
                                     static_cast<char>('A' + i % 64) + std::string(rest - 2, '_'));
             }
         }
-        std::vector<Event> events;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
-        EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
+        const Credited log = each_credited_once(names);
+        EXPECT_TRUE(e2e::Answers(hoopscore.run(log.input), log.leader));
     }
 }
 
