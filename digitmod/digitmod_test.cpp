@@ -39,7 +39,7 @@ void ExpectModelled(const std::vector<std::string>& inputs) {
     e2e::ExpectAnswers(digitmod, cases);
 }
 
-// Up to 400 the model reads the block's digits one by one.
+// Up to 400, where the model reads the block's digits one by one (it does up to 2000).
 TEST(MatchesModel, TheBlockWrittenOut) {
     std::vector<std::string> inputs;
     for (int n = 1; n <= 40; ++n)
