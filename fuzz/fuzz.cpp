@@ -190,10 +190,6 @@ std::size_t below(Rng& rng, std::size_t n) {
     return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
 }
 
-bool is_space(char c) {
-    return model::is_space(static_cast<unsigned char>(c));
-}
-
 // The input as tokens and the whitespace around them: seps[i] stands before
 // toks[i], and seps[toks.size()] after the last one.
 struct Tokens {
@@ -203,13 +199,13 @@ struct Tokens {
         std::size_t i = 0;
         for (;;) {
             const std::size_t from = i;
-            while (i < s.size() && is_space(s[i]))
+            while (i < s.size() && model::is_space(static_cast<unsigned char>(s[i])))
                 ++i;
             seps.push_back(s.substr(from, i - from));
             if (i == s.size())
                 break;
             const std::size_t start = i;
-            while (i < s.size() && !is_space(s[i]))
+            while (i < s.size() && !model::is_space(static_cast<unsigned char>(s[i])))
                 ++i;
             toks.push_back(s.substr(start, i - start));
         }
