@@ -16,7 +16,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 
 // ---- block: interface: cpu ----
@@ -89,6 +88,28 @@ const Kernel& first(const Kernel (&table)[count]) {
 
 namespace {
 
+// Whether `text` is made of the bytes of `allowed` alone, and not empty unless `empty` says so.
+bool made_of(const std::string& text, const char* allowed, bool empty) {
+    return (empty || !text.empty()) && text.find_first_not_of(allowed) == std::string::npos;
+}
+
+// The NAME and FEATURES of a line that is a row {"NAME", "FEATURES", ...}; false for another.
+bool row_of(const std::string& line, std::string& name, std::string& features) {
+    const std::size_t open = line.find_first_not_of(' ');
+    if (open == std::string::npos || line.compare(open, 2, "{\"") != 0)
+        return false;
+    const std::size_t name_end = line.find('"', open + 2);
+    if (name_end == std::string::npos || line.compare(name_end, 4, "\", \"") != 0)
+        return false;
+    const std::size_t features_end = line.find('"', name_end + 4);
+    if (features_end == std::string::npos || line.compare(features_end, 2, "\",") != 0)
+        return false;
+    name = line.substr(open + 2, name_end - open - 2);
+    features = line.substr(name_end + 4, features_end - name_end - 4);
+    return made_of(name, "abcdefghijklmnopqrstuvwxyz0123456789", false) &&
+           made_of(features, "abcdefghijklmnopqrstuvwxyz0123456789 ", true);
+}
+
 // The rows of the kernel table in `source` and the first that this CPU runs, or exits as above.
 std::string kernel_of(const char* source) {
     std::ifstream file(source);
@@ -96,22 +117,19 @@ std::string kernel_of(const char* source) {
         std::fprintf(stderr, "cpu_features: cannot read %s\n", source);
         std::exit(2);
     }
-    static const std::regex row(R"row(^ *\{"([a-z0-9]+)", "([a-z0-9 ]*)",.*)row");
     std::string first;
     int rows = 0;
-    for (std::string line; std::getline(file, line);) {
-        std::smatch field;
-        if (!std::regex_match(line, field, row))
+    for (std::string line, name, features; std::getline(file, line);) {
+        if (!row_of(line, name, features))
             continue;
         ++rows;
-        const std::string features = field[2];
         if (cpu::parse(features.c_str()) == cpu::unknown) {
             std::fprintf(stderr, "cpu_features: %s: unknown feature in \"%s\"\n", source,
                          features.c_str());
             std::exit(2);
         }
         if (first.empty() && cpu::runs(features.c_str()))
-            first = field[1];
+            first = name;
     }
     if (rows == 0) {
         std::fprintf(stderr, "cpu_features: %s holds no kernel table\n", source);
