@@ -94,7 +94,7 @@ BENCHMARK(BM_Update)->Arg(1)->Arg(1000)->Arg(0);
 const SegmentTree::Kernels* kernelSet(benchmark::State& state) {
     const SegmentTree::Kernels& set = SegmentTree::kernelSets[state.range(0)];
     state.SetLabel(set.name);
-    if (!SegmentTree::cpuHas(set.features)) {
+    if (!cpu::runs(set.features)) {
         state.SkipWithError("this CPU does not run these kernels");
         return nullptr;
     }

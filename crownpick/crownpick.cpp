@@ -38,6 +38,9 @@ const char* const input_mode = "r";
 const char* const output_name = "kings.out";
 const char* const output_mode = "w";
 
+// The claimants, in table order.
+const char* const claimants[3] = {"Joffrey", "Robb", "Stannis"};
+
 // ---- block: interface ----
 // Reading the input and reporting, defined after main. An item of the input as a message names
 // it: "n", "value 4", "request 3: l".
@@ -85,7 +88,6 @@ class Reader {
 
 int main() {
     Reader in(open_files());
-    const char* const names[3] = {"Joffrey", "Robb", "Stannis"};
     std::int32_t first[3];
     std::int32_t second[3];
     for (int i = 0; i < 3; ++i)
@@ -99,7 +101,7 @@ int main() {
     std::vector<std::string> winners;
     for (int i = 0; i < 3; ++i)
         if (std::int64_t{first[i]} * second[i] == best)
-            winners.push_back(names[i]);
+            winners.push_back(claimants[i]);
 
     for (std::size_t p = 0; p + 1 < winners.size(); ++p)
         answer += winners[p] + " ";

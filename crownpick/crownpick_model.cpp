@@ -1,5 +1,7 @@
 // What crownpick answers: the claimants, in table order, whose product of their two integers
 // equals the largest of 0 and the three products, taken exactly.
+#include "crownpick_model.h"
+
 #include "model.h"
 
 #include <algorithm>
@@ -14,7 +16,6 @@ Verdict reference(const std::string& in) {
         if (st != Reader::Ok)
             return error("integer " + num(i + 1) + ": " + status_text(st));
     }
-    const char* names[3] = {"Joffrey", "Robb", "Stannis"};
     std::int64_t p[3], best = 0;
     for (int i = 0; i < 3; ++i) {
         p[i] = std::int64_t{v[i]} * v[i + 3];
@@ -26,21 +27,22 @@ Verdict reference(const std::string& in) {
             continue;
         if (!out.empty())
             out += " ";
-        out += names[i];
+        out += crownpick::claimants[i];
     }
     return answer(out + "\n");
 }
 
+// Any of the claimants, in table order, then a line break.
 bool form(const std::string& out) {
-    static const std::vector<std::string> ok = {"\n",
-                                                "Joffrey\n",
-                                                "Robb\n",
-                                                "Stannis\n",
-                                                "Joffrey Robb\n",
-                                                "Joffrey Stannis\n",
-                                                "Robb Stannis\n",
-                                                "Joffrey Robb Stannis\n"};
-    return std::find(ok.begin(), ok.end(), out) != ok.end();
+    for (int subset = 0; subset < 8; ++subset) {
+        std::string line;
+        for (int i = 0; i < 3; ++i)
+            if (subset >> i & 1)
+                line += (line.empty() ? "" : " ") + std::string(crownpick::claimants[i]);
+        if (out == line + "\n")
+            return true;
+    }
+    return false;
 }
 
 std::string generate(Rng& rng) {
@@ -62,7 +64,8 @@ const Model& crownpick_model() {
         m.name = "crownpick";
         m.seeds = {"1 1 1\n1 1 1\n", "1 2 3\n4 5 6\n", "-1 -1 -1\n1 1 1\n", "0 5 -2\n7 -3 1\n",
                    "2147483647 2 -2147483648\n2147483647 2 -1\n"};
-        m.vocabulary = {"46341", "-46341", "65536", "3", "-3"};
+        m.vocabulary = {"46340",   "46341", "-46341", "65535", "65536",    "-65536",
+                        "1000000", "3",     "-3",     "1 1 1", "-1 -1 -1", "0 0 0"};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

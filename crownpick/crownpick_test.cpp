@@ -1,47 +1,59 @@
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "crownpick_model.h"
 #include "e2e.h"
 #include "model.h"
 
 namespace {
 
+using e2e::Case;
+
 const e2e::Program crownpick = e2e::program("crownpick");
+
+// The line that names the claimants of these places in the table.
+std::string named(std::initializer_list<int> places) {
+    std::string line;
+    for (const int place : places)
+        line += (line.empty() ? "" : " ") + std::string(model::crownpick::claimants[place]);
+    return line + "\n";
+}
 
 TEST(Answers, ClaimantsWithTheBestProduct) {
     e2e::ExpectAnswers(
         crownpick,
         {
-            {"", "2 3 4\n5 6 7\n", "Stannis\n"},
-            {"", "9 3 4\n5 6 7\n", "Joffrey\n"},
-            {"", "1 1 1 1 1 1\n", "Joffrey Robb Stannis\n"},
-            {"", "3 5 -4\n5 3 2\n", "Joffrey Robb\n"},
-            {"", "2 1 3\n3 5 2\n", "Joffrey Stannis\n"},
-            {"", "1 2 3\n6 3 2\n", "Joffrey Robb Stannis\n"},
+            Case{"", "2 3 4\n5 6 7\n", named({2})},
+            Case{"", "9 3 4\n5 6 7\n", named({0})},
+            Case{"", "1 1 1 1 1 1\n", named({0, 1, 2})},
+            Case{"", "3 5 -4\n5 3 2\n", named({0, 1})},
+            Case{"", "2 1 3\n3 5 2\n", named({0, 2})},
+            Case{"", "1 2 3\n6 3 2\n", named({0, 1, 2})},
             // Zero products: the best value stays 0.
-            {"", "0 5 7\n9 0 0\n", "Joffrey Robb Stannis\n"},
-            {"", "-1 0 2\n3 4 -5\n", "Robb\n"},
-            {"", "-1 0 0\n3 -4 5\n", "Robb Stannis\n"},
+            Case{"", "0 5 7\n9 0 0\n", named({0, 1, 2})},
+            Case{"", "-1 0 2\n3 4 -5\n", named({1})},
+            Case{"", "-1 0 0\n3 -4 5\n", named({1, 2})},
             // Negative products never win against a positive one.
-            {"", "-2 -3 1\n-4 5 -1\n", "Joffrey\n"},
-            {"", "-2 -3 1\n4 5 1\n", "Stannis\n"},
+            Case{"", "-2 -3 1\n-4 5 -1\n", named({0})},
+            Case{"", "-2 -3 1\n4 5 1\n", named({2})},
             // All three negative: nobody reaches 0, the line is empty.
-            {"", "-1 2 3\n1 -2 -3\n", "\n"},
-            {"", "-2147483648 2147483647 -1\n2147483647 -2147483648 1\n", "\n"},
+            Case{"", "-1 2 3\n1 -2 -3\n", "\n"},
+            Case{"", "-2147483648 2147483647 -1\n2147483647 -2147483648 1\n", "\n"},
             // Products beyond 32 bits are compared exactly.
-            {"", "65536 1 0\n65536 1 0\n", "Joffrey\n"},
-            {"", "46341 2147483647 1\n46341 1 -1\n", "Joffrey\n"},
-            {"", "65536 131072 1\n65536 32768 -1\n", "Joffrey Robb\n"},
-            {"", "-2147483648 2147483647 -2147483648\n-2147483648 2147483647 2147483647\n",
-             "Joffrey\n"},
-            {"", "2147483647 -2147483648 -2147483648\n2147483647 -2147483647 -2147483648\n",
-             "Stannis\n"},
+            Case{"", "65536 1 0\n65536 1 0\n", named({0})},
+            Case{"", "46341 2147483647 1\n46341 1 -1\n", named({0})},
+            Case{"", "65536 131072 1\n65536 32768 -1\n", named({0, 1})},
+            Case{"", "-2147483648 2147483647 -2147483648\n-2147483648 2147483647 2147483647\n",
+                 named({0})},
+            Case{"", "2147483647 -2147483648 -2147483648\n2147483647 -2147483647 -2147483648\n",
+                 named({2})},
             // Nothing after the sixth integer is read.
-            {"", "1 2 3 4 5 6", "Stannis\n"},
-            {"", "1 2 3 4 5 6x and more", "Stannis\n"},
-            {"", "1 2 3 4 5 6 2147483648", "Stannis\n"},
+            Case{"", "1 2 3 4 5 6", named({2})},
+            Case{"", "1 2 3 4 5 6x and more", named({2})},
+            Case{"", "1 2 3 4 5 6 2147483648", named({2})},
         });
 }
 
@@ -71,7 +83,7 @@ TEST(MatchesModel, OnRandomProducts) {
             }
             input += std::to_string(v) + (i == 2 ? "\n" : " ");
         }
-        cases.push_back({"", input, model::of("crownpick").reference(input).output});
+        cases.push_back(Case{"", input, model::of("crownpick").reference(input).output});
     }
     e2e::ExpectAnswers(crownpick, cases);
 }
@@ -80,16 +92,16 @@ TEST(BadInput, FewerThanSixIntegers) {
     e2e::ExpectRefusals(
         crownpick,
         {
-            {"", "", "value 1: expected an integer, found the end of the input"},
-            {"", " \n ", "value 1: expected an integer, found the end of the input"},
-            {"", "1 2 3\n4 5\n", "value 6: expected an integer, found the end of the input"},
-            {"", "1 2 3\n4 5 -", "value 6: expected an integer, found \"-\""},
-            {"", "1 2 3\nx 5 6\n", "value 4: expected an integer, found \"x\""},
-            {"", "1 2 3x 4 5 6\n", "value 4: expected an integer, found \"x\""},
-            {"", "1 2 - 3 4 5\n", "value 3: expected an integer, found \"-\""},
-            {"", "1 2.5 3 4 5 6\n", "value 3: expected an integer, found \".5\""},
-            {"", "2147483648 1 1 1 1 1\n", "value 1: 2147483648 does not fit in 32 bits"},
-            {"", "1 1 1\n1 1 -2147483649\n", "value 6: -2147483649 does not fit in 32 bits"},
+            Case{"", "", "value 1: expected an integer, found the end of the input"},
+            Case{"", " \n ", "value 1: expected an integer, found the end of the input"},
+            Case{"", "1 2 3\n4 5\n", "value 6: expected an integer, found the end of the input"},
+            Case{"", "1 2 3\n4 5 -", "value 6: expected an integer, found \"-\""},
+            Case{"", "1 2 3\nx 5 6\n", "value 4: expected an integer, found \"x\""},
+            Case{"", "1 2 3x 4 5 6\n", "value 4: expected an integer, found \"x\""},
+            Case{"", "1 2 - 3 4 5\n", "value 3: expected an integer, found \"-\""},
+            Case{"", "1 2.5 3 4 5 6\n", "value 3: expected an integer, found \".5\""},
+            Case{"", "2147483648 1 1 1 1 1\n", "value 1: 2147483648 does not fit in 32 bits"},
+            Case{"", "1 1 1\n1 1 -2147483649\n", "value 6: -2147483649 does not fit in 32 bits"},
         });
 }
 

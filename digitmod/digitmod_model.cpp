@@ -36,7 +36,7 @@ std::int64_t doubled(std::int64_t count) {
     return value;
 }
 
-// Below this count the digits are read one by one.
+// Up to this count the digits are read one by one.
 constexpr std::int64_t digits_read_up_to = 2000;
 
 Verdict reference(const std::string& in) {
@@ -48,7 +48,7 @@ Verdict reference(const std::string& in) {
     return answer(num(n <= digits_read_up_to ? digits_read(n) : doubled(n)) + "\n");
 }
 
-// Both ways agree wherever the digits can be read one by one.
+// Both ways agree for n up to 400, where reading the digits one by one is quick.
 std::vector<std::string> disagreements() {
     std::vector<std::string> found;
     for (std::int64_t n = 1; n <= 400; ++n)
@@ -77,7 +77,8 @@ const Model& digitmod_model() {
         Model m;
         m.name = "digitmod";
         m.seeds = {"1\n", "2\n", "3\n", "2147483647\n", "0\n", "-5\n", "-2147483648\n"};
-        m.vocabulary = {"1", "3", "28", "1000000006", "1000000007"};
+        m.vocabulary = {"1",  "3",          "27",         "28",         "29",
+                        "37", "1000000006", "1000000007", "1000000008", "500000003"};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

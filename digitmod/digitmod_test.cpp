@@ -8,24 +8,26 @@
 
 namespace {
 
+using e2e::Case;
+
 const e2e::Program digitmod = e2e::program("digitmod");
 
 TEST(Answers, StatedValues) {
     e2e::ExpectAnswers(digitmod, {
-                                     {"", "1\n", "34482049\n"},
-                                     {"", "2\n", "761054812\n"},
-                                     {"", "3\n", "616495166\n"},
-                                     {"", "2147483647\n", "838601626\n"},
+                                     Case{"", "1\n", "34482049\n"},
+                                     Case{"", "2\n", "761054812\n"},
+                                     Case{"", "3\n", "616495166\n"},
+                                     Case{"", "2147483647\n", "838601626\n"},
                                      // A negative exponent of ten: bin gives 1 whatever n is.
-                                     {"", "0\n", "965517250\n"},
-                                     {"", "-1\n", "965517250\n"},
-                                     {"", "-2\n", "965517250\n"},
-                                     {"", "-7\n", "965517250\n"},
-                                     {"", "-2147483648\n", "965517250\n"},
+                                     Case{"", "0\n", "965517250\n"},
+                                     Case{"", "-1\n", "965517250\n"},
+                                     Case{"", "-2\n", "965517250\n"},
+                                     Case{"", "-7\n", "965517250\n"},
+                                     Case{"", "-2147483648\n", "965517250\n"},
                                      // Whatever follows the integer is never read.
-                                     {"", "3x", "616495166\n"},
-                                     {"", "3 garbage 2147483648", "616495166\n"},
-                                     {"", "3-1", "616495166\n"},
+                                     Case{"", "3x", "616495166\n"},
+                                     Case{"", "3 garbage 2147483648", "616495166\n"},
+                                     Case{"", "3-1", "616495166\n"},
                                  });
 }
 
@@ -33,11 +35,11 @@ TEST(Answers, StatedValues) {
 void ExpectModelled(const std::vector<std::string>& inputs) {
     std::vector<e2e::Case> cases;
     for (const std::string& input : inputs)
-        cases.push_back({"", input, model::of("digitmod").reference(input).output});
+        cases.push_back(Case{"", input, model::of("digitmod").reference(input).output});
     e2e::ExpectAnswers(digitmod, cases);
 }
 
-// Up to 400 the model reads the block's digits one by one.
+// Up to 400, where the model reads the block's digits one by one (it does up to 2000).
 TEST(MatchesModel, TheBlockWrittenOut) {
     std::vector<std::string> inputs;
     for (int n = 1; n <= 40; ++n)
@@ -62,11 +64,11 @@ TEST(MatchesModel, LargeN) {
 // integers give it for n up to 123457 and the closed form 6 * (10^(28n) - 1) / 29 beyond; below
 // 2000 the model reads digits, above it doubles.
 TEST(Model, KnownValues) {
-    struct Case {
+    struct Known {
         const char* n;
         const char* answer;
     };
-    const Case cases[] = {
+    const Known cases[] = {
         {"1", "34482049"},           {"2", "761054812"},           {"3", "616495166"},
         {"28", "78174305"},          {"1000", "974214129"},        {"2000", "196381346"},
         {"2001", "446469987"},       {"4096", "801648386"},        {"123457", "134368737"},
@@ -75,7 +77,7 @@ TEST(Model, KnownValues) {
         {"-1", "965517250"},         {"-2147483648", "965517250"},
     };
     const model::Model& digitmod_model = model::of("digitmod");
-    for (const Case& c : cases) {
+    for (const Known& c : cases) {
         const model::Verdict v = digitmod_model.reference(std::string(c.n) + "\n");
         EXPECT_EQ(v.kind, model::Verdict::Answer) << "n = " << c.n;
         EXPECT_EQ(v.output, std::string(c.answer) + "\n") << "n = " << c.n;
@@ -83,14 +85,14 @@ TEST(Model, KnownValues) {
 }
 
 TEST(BadInput, NoThirtyTwoBitInteger) {
-    e2e::ExpectRefusals(digitmod,
-                        {
-                            {"", "", "n: expected an integer, found the end of the input"},
-                            {"", " \n\t\r\n", "n: expected an integer, found the end of the input"},
-                            {"", "  abc 5", "n: expected an integer, found \"abc\""},
-                            {"", "- 5", "n: expected an integer, found \"-\""},
-                            {"", "2147483648", "n: 2147483648 does not fit in 32 bits"},
-                        });
+    e2e::ExpectRefusals(
+        digitmod, {
+                      Case{"", "", "n: expected an integer, found the end of the input"},
+                      Case{"", " \n\t\r\n", "n: expected an integer, found the end of the input"},
+                      Case{"", "  abc 5", "n: expected an integer, found \"abc\""},
+                      Case{"", "- 5", "n: expected an integer, found \"-\""},
+                      Case{"", "2147483648", "n: 2147483648 does not fit in 32 bits"},
+                  });
 }
 
 TEST(FileFailures, AreReported) {

@@ -49,6 +49,10 @@ const char* const input_mode = "rt";
 const char* const output_name = "tic-tac-toe.out";
 const char* const output_mode = "wt";
 
+// The answers.
+const char* const five_in_a_line = "Yes\n";
+const char* const none = "No\n";
+
 // ---- block: interface ----
 // Reading the input and reporting, defined after main. An item of the input as a message names
 // it: "n", "value 4", "request 3: l".
@@ -233,7 +237,7 @@ int main() {
                                   cell(i - 4) + 4, starts);
     }
 
-    answer = found ? "Yes\n" : "No\n";
+    answer = found ? five_in_a_line : none;
     finish();
     return 0;
 }

@@ -1,5 +1,7 @@
 // What fiverow answers: "Yes" when five equal cells other than '.' stand in a line down a column,
 // along a row or along either diagonal within the first M columns, else "No".
+#include "fiverow_model.h"
+
 #include "model.h"
 
 #include <algorithm>
@@ -48,11 +50,11 @@ Verdict reference(const std::string& in) {
             }
         }
     }
-    return answer(found ? "Yes\n" : "No\n");
+    return answer(found ? fiverow::five_in_a_line : fiverow::none);
 }
 
 bool form(const std::string& out) {
-    return out == "Yes\n" || out == "No\n";
+    return out == fiverow::five_in_a_line || out == fiverow::none;
 }
 
 std::string generate(Rng& rng) {
@@ -100,7 +102,8 @@ const Model& fiverow_model() {
                    "4 4\nxxxx\nxxxx\nxxxx\nxxxx\n",
                    "6 6\n......\n.oooo.\n.o..o.\n......\n......\n......\n",
                    long_board()};
-        m.vocabulary = {"5", "4", "6", "0", "-1", "xxxxx", ".....", "x.x.x", "XXXXx", "11111", "o"};
+        m.vocabulary = {"5",     "4",     "6",     "0",     "-1",    ".",     "x",   "X",   "o",
+                        "xxxxx", "xxxx.", ".....", "x.x.x", "XXXXx", "11111", "5 5", "1 5", "5 1"};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

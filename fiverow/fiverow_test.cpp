@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "e2e.h"
+#include "fiverow_model.h"
 #include "model.h"
 
 namespace {
+
+using e2e::Case;
+
+const std::string yes = model::fiverow::five_in_a_line, no = model::fiverow::none;
 
 const e2e::Program fiverow = e2e::program("fiverow");
 
@@ -14,42 +19,42 @@ TEST(Answers, LinesOfFiveInTheFourDirections) {
     e2e::ExpectAnswers(
         fiverow,
         {
-            {"down a column", "5 1\nx\nx\nx\nx\nx\n", "Yes\n"},
-            {"along a row", "1 5\nxxxxx\n", "Yes\n"},
-            {"falling diagonal", "5 5\nx....\n.x...\n..x..\n...x.\n....x\n", "Yes\n"},
-            {"rising diagonal, seen from the bottom row",
-             "5 5\n....x\n...x.\n..x..\n.x...\nx....\n", "Yes\n"},
-            {"a line that does not start at the edge",
-             "7 7\n.......\n.......\n..o....\n...o...\n"
-             "....o..\n.....o.\n......o\n",
-             "Yes\n"},
-            {"six in a row", "1 6\nxxxxxx\n", "Yes\n"},
-            {"five equal digits", "1 5\n77777\n", "Yes\n"},
-            {"bytes outside ASCII are marks", "1 5\n\xff\xff\xff\xff\xff\n", "Yes\n"},
-            {"zero bytes are marks", std::string("5 1\n\0\n\0\n\0\n\0\n\0\n", 14), "Yes\n"},
-            {"five empty cells", "1 5\n.....\n", "No\n"},
-            {"four in a row", "1 5\nxxxx.\n", "No\n"},
-            {"four down a column", "4 1\nx\nx\nx\nx\n", "No\n"},
-            {"four on a rising diagonal", "4 5\n...x.\n..x..\n.x...\nx....\n", "No\n"},
-            {"one cell differs", "1 5\nxxoxx\n", "No\n"},
-            {"alternating marks", "2 10\nxoxoxoxoxo\noxoxoxoxox\n", "No\n"},
-            {"letter case differs", "1 5\nxxXxx\n", "No\n"},
-            {"too small for any line", "4 4\nxxxx\nxxxx\nxxxx\nxxxx\n", "No\n"},
+            Case{"down a column", "5 1\nx\nx\nx\nx\nx\n", yes},
+            Case{"along a row", "1 5\nxxxxx\n", yes},
+            Case{"falling diagonal", "5 5\nx....\n.x...\n..x..\n...x.\n....x\n", yes},
+            Case{"rising diagonal, seen from the bottom row",
+                 "5 5\n....x\n...x.\n..x..\n.x...\nx....\n", yes},
+            Case{"a line that does not start at the edge",
+                 "7 7\n.......\n.......\n..o....\n...o...\n"
+                 "....o..\n.....o.\n......o\n",
+                 yes},
+            Case{"six in a row", "1 6\nxxxxxx\n", yes},
+            Case{"five equal digits", "1 5\n77777\n", yes},
+            Case{"bytes outside ASCII are marks", "1 5\n\xff\xff\xff\xff\xff\n", yes},
+            Case{"zero bytes are marks", std::string("5 1\n\0\n\0\n\0\n\0\n\0\n", 14), yes},
+            Case{"five empty cells", "1 5\n.....\n", no},
+            Case{"four in a row", "1 5\nxxxx.\n", no},
+            Case{"four down a column", "4 1\nx\nx\nx\nx\n", no},
+            Case{"four on a rising diagonal", "4 5\n...x.\n..x..\n.x...\nx....\n", no},
+            Case{"one cell differs", "1 5\nxxoxx\n", no},
+            Case{"alternating marks", "2 10\nxoxoxoxoxo\noxoxoxoxox\n", no},
+            Case{"letter case differs", "1 5\nxxXxx\n", no},
+            Case{"too small for any line", "4 4\nxxxx\nxxxx\nxxxx\nxxxx\n", no},
         });
 }
 
 TEST(Answers, OnlyColumnsBelowM) {
     e2e::ExpectAnswers(fiverow,
                        {
-                           {"a row of five with M = 4", "1 4\nxxxxx\n", "No\n"},
-                           {"a row that starts at column 1 with M = 5", "1 5\n.xxxxx\n", "No\n"},
-                           {"the same with M = 6", "1 6\n.xxxxx\n", "Yes\n"},
-                           {"a column beyond M", "5 3\n...x\n...x\n...x\n...x\n...x\n", "No\n"},
-                           {"a diagonal that leaves the examined columns",
-                            "5 4\nx....\n.x...\n..x..\n...x.\n....x\n", "No\n"},
-                           {"M = 0 still reads the rows", "5 0\nx\nx\nx\nx\nx\n", "No\n"},
-                           {"M negative", "5 -7\nx\nx\nx\nx\nx\n", "No\n"},
-                           {"M = 0 sets no row length", "2 0\na\nb\n", "No\n"},
+                           Case{"a row of five with M = 4", "1 4\nxxxxx\n", no},
+                           Case{"a row that starts at column 1 with M = 5", "1 5\n.xxxxx\n", no},
+                           Case{"the same with M = 6", "1 6\n.xxxxx\n", yes},
+                           Case{"a column beyond M", "5 3\n...x\n...x\n...x\n...x\n...x\n", no},
+                           Case{"a diagonal that leaves the examined columns",
+                                "5 4\nx....\n.x...\n..x..\n...x.\n....x\n", no},
+                           Case{"M = 0 still reads the rows", "5 0\nx\nx\nx\nx\nx\n", no},
+                           Case{"M negative", "5 -7\nx\nx\nx\nx\nx\n", no},
+                           Case{"M = 0 sets no row length", "2 0\na\nb\n", no},
                        });
 }
 
@@ -57,14 +62,14 @@ TEST(Answers, RowsAreWords) {
     e2e::ExpectAnswers(
         fiverow,
         {
-            {"no rows", "0 5\n", "No\n"},
-            {"no rows and nothing after the counts", "0 0", "No\n"},
-            {"no rows, then anything", "0 5 -x", "No\n"},
-            {"carriage returns before line breaks", "5 1\r\nx\r\nx\r\nx\r\nx\r\nx\r\n", "Yes\n"},
-            {"all rows on one line", "5 1 x x x x x", "Yes\n"},
-            {"no final line break", "1 5\nxxxxx", "Yes\n"},
-            {"rows after the N-th are not read", "1 5\n.....\nxxxxx\n", "No\n"},
-            {"a count ends at its first non-digit", "1 5xxxxx\n", "Yes\n"},
+            Case{"no rows", "0 5\n", no},
+            Case{"no rows and nothing after the counts", "0 0", no},
+            Case{"no rows, then anything", "0 5 -x", no},
+            Case{"carriage returns before line breaks", "5 1\r\nx\r\nx\r\nx\r\nx\r\nx\r\n", yes},
+            Case{"all rows on one line", "5 1 x x x x x", yes},
+            Case{"no final line break", "1 5\nxxxxx", yes},
+            Case{"rows after the N-th are not read", "1 5\n.....\nxxxxx\n", no},
+            Case{"a count ends at its first non-digit", "1 5xxxxx\n", yes},
         });
 }
 
@@ -72,22 +77,22 @@ TEST(BadInput, CountsAndRows) {
     e2e::ExpectRefusals(
         fiverow,
         {
-            {"empty input", "", "N: expected an integer, found the end of the input"},
-            {"no M", "5\n", "M: expected an integer, found the end of the input"},
-            {"N is a word", "x 5\n", "N: expected an integer, found \"x\""},
-            {"N too large", "2147483648 1\n", "N: 2147483648 does not fit in 32 bits"},
-            {"N negative", "-1 5\n", "N = -1 is outside 0..2147483647"},
-            {"N negative before a missing M", "-2147483648",
-             "N = -2147483648 is outside 0..2147483647"},
-            {"no rows at all", "2 3\n", "row 1: expected a row, found the end of the input"},
-            {"fewer than N rows", "3 3\nabc\nabc\n",
-             "row 3: expected a row, found the end of the input"},
-            {"a count far beyond the rows", "2147483647 1\nx\n",
-             "row 2: expected a row, found the end of the input"},
-            {"a row shorter than M", "2 3\nabc\nab\n", "row 2: length = 2 is below 3"},
-            {"a short row after a line of five", "3 5\nxxxxx\nooooo\nab\n",
-             "row 3: length = 2 is below 5"},
-            {"a short first row", "1 2147483647\nx\n", "row 1: length = 1 is below 2147483647"},
+            Case{"empty input", "", "N: expected an integer, found the end of the input"},
+            Case{"no M", "5\n", "M: expected an integer, found the end of the input"},
+            Case{"N is a word", "x 5\n", "N: expected an integer, found \"x\""},
+            Case{"N too large", "2147483648 1\n", "N: 2147483648 does not fit in 32 bits"},
+            Case{"N negative", "-1 5\n", "N = -1 is outside 0..2147483647"},
+            Case{"N negative before a missing M", "-2147483648",
+                 "N = -2147483648 is outside 0..2147483647"},
+            Case{"no rows at all", "2 3\n", "row 1: expected a row, found the end of the input"},
+            Case{"fewer than N rows", "3 3\nabc\nabc\n",
+                 "row 3: expected a row, found the end of the input"},
+            Case{"a count far beyond the rows", "2147483647 1\nx\n",
+                 "row 2: expected a row, found the end of the input"},
+            Case{"a row shorter than M", "2 3\nabc\nab\n", "row 2: length = 2 is below 3"},
+            Case{"a short row after a line of five", "3 5\nxxxxx\nooooo\nab\n",
+                 "row 3: length = 2 is below 5"},
+            Case{"a short first row", "1 2147483647\nx\n", "row 1: length = 1 is below 2147483647"},
         });
 }
 
@@ -117,7 +122,7 @@ TEST(MatchesModel, SmallRandomBoards) {
         if (pick(2))
             input += "\n";
         const std::string answer = model::of("fiverow").reference(input).output;
-        lines += answer == "Yes\n";
+        lines += answer == yes;
         SCOPED_TRACE(input);
         ASSERT_TRUE(e2e::Answers(fiverow.run(input), answer));
     }
@@ -142,7 +147,7 @@ TEST(Answers, OneLineInALargeBoard) {
             input += row + gap;
         return input;
     };
-    EXPECT_TRUE(e2e::Answers(fiverow.run(board(rows, "\n")), "No\n"));
+    EXPECT_TRUE(e2e::Answers(fiverow.run(board(rows, "\n")), no));
 
     const struct {
         const char* name;
@@ -154,12 +159,12 @@ TEST(Answers, OneLineInALargeBoard) {
         const int i0 = d.di < 0 ? n - 1 : n - 5;
         for (int k = 0; k < 5; ++k)
             s[i0 + k * d.di][m - 5 + k * d.dj] = 'z';
-        EXPECT_TRUE(e2e::Answers(fiverow.run(board(s, "\n")), "Yes\n"));
-        EXPECT_TRUE(e2e::Answers(fiverow.run(board(s, "\r\n" + std::string(700, ' '))), "Yes\n"));
+        EXPECT_TRUE(e2e::Answers(fiverow.run(board(s, "\n")), yes));
+        EXPECT_TRUE(e2e::Answers(fiverow.run(board(s, "\r\n" + std::string(700, ' '))), yes));
         // Only four of the five within the examined columns.
         std::string fewer = board(s, "\n");
         fewer.replace(fewer.find(' '), std::to_string(m).size() + 1, " " + std::to_string(m - 1));
-        EXPECT_TRUE(e2e::Answers(fiverow.run(fewer), d.dj == 0 ? "Yes\n" : "No\n"));
+        EXPECT_TRUE(e2e::Answers(fiverow.run(fewer), d.dj == 0 ? yes : no));
     }
 }
 
@@ -167,11 +172,11 @@ TEST(Answers, OneLineInALargeBoard) {
 TEST(Answers, RowsLongerThanAReadBlock) {
     const std::string wide = std::string(3000000, '.') + "yyyyy";
     const std::string wide_m = std::to_string(wide.size());
-    EXPECT_TRUE(e2e::Answers(fiverow.run("1 " + wide_m + "\n" + wide + "\n"), "Yes\n"));
-    EXPECT_TRUE(e2e::Answers(fiverow.run("1 3000004\n" + wide + "\n"), "No\n"));
+    EXPECT_TRUE(e2e::Answers(fiverow.run("1 " + wide_m + "\n" + wide + "\n"), yes));
+    EXPECT_TRUE(e2e::Answers(fiverow.run("1 3000004\n" + wide + "\n"), no));
     EXPECT_TRUE(e2e::Answers(fiverow.run("5 1\nq" + std::string(3000000, '\n') + "q\nq\nq" +
                                          std::string(2000000, ' ') + "q"),
-                             "Yes\n"));
+                             yes));
     EXPECT_TRUE(e2e::FailsWith(
         fiverow.run("2 " + wide_m + "\n" + wide + "\n" + wide.substr(1)),
         "fiverow: tic-tac-toe.in: row 2: length = 3000004 is below " + wide_m + "\n"));
@@ -190,19 +195,19 @@ TEST(Answers, BoardsThatOutgrowTheirFirstRoom) {
     const std::string tail(1000000, 'y');  // five 'y's in a row, but beyond column 4
     const std::vector<std::string> longer_rows = {"x....", ".x..." + tail, "..x.." + tail,
                                                   "...x." + tail, "....x" + tail};
-    EXPECT_TRUE(e2e::Answers(fiverow.run(input(longer_rows)), "Yes\n"));
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(longer_rows)), yes));
     std::vector<std::string> broken = longer_rows;
     broken[4][4] = 'o';
-    EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), "No\n"));
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), no));
     broken[4][4] = 'X';
-    EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), "No\n"));
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), no));
 
     const std::vector<std::string> longer_first = {std::string("x....") + std::string(3000000, 'z'),
                                                    "x....", "x....", "x....", "x...."};
-    EXPECT_TRUE(e2e::Answers(fiverow.run(input(longer_first)), "Yes\n"));
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(longer_first)), yes));
     broken = longer_first;
     broken[4] = "o....";
-    EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), "No\n"));
+    EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), no));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 //   fuzz --program NAME --replay PATH...         judge saved inputs (files, folders)
 //   fuzz --program NAME --corpus DIR --quiet     judge a corpus, if there is one
 //   fuzz --all --write-seeds DIR                 the hand-made seeds, as files
+//   fuzz --all --write-dictionaries DIR          the vocabularies, as AFL++ dictionaries
 //
 // --wrapper "COMMAND ARGS" starts every run of a program through COMMAND, for
 // example "qemu-x86_64 -cpu qemu64" (the program's path is its last argument).
@@ -29,6 +30,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +65,7 @@ struct Options {
     std::vector<std::string> corpus;  // folders, absent ones taken as empty
     bool quiet = false;               // replay reports failures only
     std::string seeds_dir;
+    std::string dictionaries_dir;
     bool minimize = true;
 };
 
@@ -106,13 +109,6 @@ struct Finding {
 bool printable(const std::string& text) {
     return std::all_of(text.begin(), text.end() - (text.empty() ? 0 : 1),
                        [](char c) { return c >= ' ' && c <= '~'; });
-}
-
-const Model* find_model(const std::string& name) {
-    for (const Model& m : models())
-        if (m.name == name)
-            return &m;
-    return nullptr;
 }
 
 Finding judge(const Model& m, const Verdict& v, const Outcome& o) {
@@ -194,10 +190,6 @@ std::size_t below(Rng& rng, std::size_t n) {
     return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
 }
 
-bool is_space(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // The input as tokens and the whitespace around them: seps[i] stands before
 // toks[i], and seps[toks.size()] after the last one.
 struct Tokens {
@@ -207,13 +199,13 @@ struct Tokens {
         std::size_t i = 0;
         for (;;) {
             const std::size_t from = i;
-            while (i < s.size() && is_space(s[i]))
+            while (i < s.size() && model::is_space(static_cast<unsigned char>(s[i])))
                 ++i;
             seps.push_back(s.substr(from, i - from));
             if (i == s.size())
                 break;
             const std::size_t start = i;
-            while (i < s.size() && !is_space(s[i]))
+            while (i < s.size() && !model::is_space(static_cast<unsigned char>(s[i])))
                 ++i;
             toks.push_back(s.substr(start, i - start));
         }
@@ -440,9 +432,8 @@ class Maker {
             }
             case 13: {  // a very long token
                 static const std::vector<std::string> longs = {
-                    std::string(100000, '9'),      std::string(100000, 'q'),
+                    std::string(100000, '9'), std::string(100000, 'q'),
                     std::string(99999, '0') + "1", "+" + std::string(99999, '0') + "2",
-                    std::string(5009, 'z'),        std::string(5010, 'z'),
                     std::string(100000, '\xff')};
                 const std::string& l = pick(rng, longs);
                 if (nt > 0 && below(rng, 2)) {
@@ -736,7 +727,8 @@ bool replaying(const Options& opt) {
         << "            [--save DIR] [--no-minimize]\n"
         << "       fuzz --program NAME (--replay PATH... | --corpus DIR) [--quiet] [--jobs J]\n"
         << "            [--timeout S] [--wrapper CMD]\n"
-        << "       fuzz (--all | --program NAME...) --write-seeds DIR\n";
+        << "       fuzz (--all | --program NAME...) --write-seeds DIR\n"
+        << "       fuzz (--all | --program NAME...) --write-dictionaries DIR\n";
     std::exit(2);
 }
 
@@ -787,18 +779,25 @@ Options parse(int argc, char** argv) {
             opt.quiet = true;
         } else if (a == "--write-seeds") {
             opt.seeds_dir = value();
+        } else if (a == "--write-dictionaries") {
+            opt.dictionaries_dir = value();
         } else {
             usage("unknown argument " + a);
         }
     }
     if (opt.programs.empty())
         usage("name a program or --all");
-    for (const auto& p : opt.programs)
-        if (!find_model(p))
+    for (const auto& p : opt.programs) {
+        try {
+            model::of(p);
+        } catch (const std::logic_error&) {
             usage("no program " + p);
+        }
+    }
     if (replaying(opt) && opt.programs.size() != 1)
         usage("replay judges the inputs of one program");
-    if (!replaying(opt) && opt.seeds_dir.empty() && opt.count < 0 && opt.seconds <= 0)
+    if (!replaying(opt) && opt.seeds_dir.empty() && opt.dictionaries_dir.empty() && opt.count < 0 &&
+        opt.seconds <= 0)
         usage("give --count or --seconds");
     return opt;
 }
@@ -829,7 +828,7 @@ std::vector<fs::path> replay_files(const Options& opt) {
 }
 
 int replay(const Options& opt) {
-    const Model& m = *find_model(opt.programs.front());
+    const Model& m = model::of(opt.programs.front());
     const Campaign c(m, opt);
     const std::vector<fs::path> files = replay_files(opt);
     std::vector<std::string> reports(files.size());
@@ -873,7 +872,7 @@ int replay(const Options& opt) {
 // Writes each program's hand-made seeds as DIR/NAME/model-N.in.
 int write_seeds(const Options& opt) {
     for (const auto& p : opt.programs) {
-        const Model& m = *find_model(p);
+        const Model& m = model::of(p);
         const fs::path dir = fs::path(opt.seeds_dir) / m.name;
         fs::create_directories(dir);
         for (std::size_t i = 0; i < m.seeds.size(); ++i)
@@ -882,10 +881,50 @@ int write_seeds(const Options& opt) {
     return 0;
 }
 
+// The longest token that AFL++ takes from a dictionary.
+constexpr std::size_t longest_dictionary_token = 128;
+
+// Writes each program's dictionary for AFL++ as DIR/NAME.dict: its vocabulary and the common one,
+// each token a line token_N="...", with \\, \" and \xHH for a byte that is not printable ASCII.
+int write_dictionaries(const Options& opt) {
+    fs::create_directories(opt.dictionaries_dir);
+    for (const auto& p : opt.programs) {
+        const Model& m = model::of(p);
+        std::vector<std::string> tokens = m.vocabulary;
+        tokens.insert(tokens.end(), common_vocabulary().begin(), common_vocabulary().end());
+        std::string text = "# " + m.name + ": its model's vocabulary and the common one.\n";
+        std::vector<std::string> written;
+        for (const std::string& token : tokens) {
+            if (token.empty() || token.size() > longest_dictionary_token ||
+                std::find(written.begin(), written.end(), token) != written.end())
+                continue;
+            written.push_back(token);
+            text += "token_" + std::to_string(written.size()) + "=\"";
+            for (const char c : token) {
+                if (c == '"' || c == '\\') {
+                    text += '\\';
+                    text += c;
+                } else if (c >= ' ' && c <= '~') {
+                    text += c;
+                } else {
+                    static const char hex[] = "0123456789abcdef";
+                    const auto byte = static_cast<unsigned char>(c);
+                    text += "\\x";
+                    text += hex[byte >> 4];
+                    text += hex[byte & 15];
+                }
+            }
+            text += "\"\n";
+        }
+        spill(fs::path(opt.dictionaries_dir) / (m.name + ".dict"), text);
+    }
+    return 0;
+}
+
 int run_all(const Options& opt) {
     std::vector<std::unique_ptr<Campaign>> campaigns;
     for (const auto& p : opt.programs)
-        campaigns.push_back(std::make_unique<Campaign>(*find_model(p), opt));
+        campaigns.push_back(std::make_unique<Campaign>(model::of(p), opt));
     // With fewer programs than jobs each program gets several workers;
     // otherwise the programs take turns, `jobs` of them at a time.
     const unsigned per = std::max(1u, opt.jobs / static_cast<unsigned>(campaigns.size()));
@@ -931,6 +970,8 @@ int main(int argc, char** argv) {
         const fuzz::Options opt = fuzz::parse(argc, argv);
         if (!opt.seeds_dir.empty())
             return fuzz::write_seeds(opt);
+        if (!opt.dictionaries_dir.empty())
+            return fuzz::write_dictionaries(opt);
         return fuzz::replaying(opt) ? fuzz::replay(opt) : fuzz::run_all(opt);
     } catch (const std::exception& e) {
         std::cerr << "fuzz: " << e.what() << "\n";

@@ -39,6 +39,10 @@ const char* const input_mode = "r";
 const char* const output_name = "suffixgame.out";
 const char* const output_mode = "w";
 
+// The answers.
+const char* const odd_total = "First\n";
+const char* const even_total = "Second\n";
+
 // ---- block: interface ----
 // Reading the input and reporting, defined after main. An item of the input as a message names
 // it: "n", "value 4", "request 3: l".
@@ -177,7 +181,7 @@ int main() {
             total += std::int64_t{v} - previous - 1;
         previous = v;
     }
-    answer = total % 2 != 0 ? "First\n" : "Second\n";
+    answer = total % 2 != 0 ? odd_total : even_total;
     finish();
     return 0;
 }

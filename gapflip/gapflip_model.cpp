@@ -1,5 +1,7 @@
 // What gapflip answers: "First" when the gaps the values leave (the first value less 1, then
 // each value less the one before and 1) add up to an odd total, else "Second".
+#include "gapflip_model.h"
+
 #include "model.h"
 
 #include <algorithm>
@@ -15,11 +17,11 @@ Verdict reference(const std::string& in) {
         total += i == 0 ? v - std::int64_t{1} : std::int64_t{v} - previous - 1;
         previous = v;
     }
-    return answer(total & 1 ? "First\n" : "Second\n");
+    return answer(total & 1 ? gapflip::odd_total : gapflip::even_total);
 }
 
 bool form(const std::string& out) {
-    return out == "First\n" || out == "Second\n";
+    return out == gapflip::odd_total || out == gapflip::even_total;
 }
 
 std::string generate(Rng& rng) {
@@ -57,7 +59,7 @@ const Model& gapflip_model() {
                    "2\n5 3\n",
                    "2\n-2147483648 2147483647\n",
                    many_values()};
-        m.vocabulary = {"10000000", "3", "5"};
+        m.vocabulary = {"10000000", "3", "5", "1 2", "1 3", "5 3", "-2147483648 2147483647"};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

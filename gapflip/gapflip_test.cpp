@@ -7,9 +7,14 @@
 #include <vector>
 
 #include "e2e.h"
+#include "gapflip_model.h"
 #include "model.h"
 
 namespace {
+
+using e2e::Case;
+
+const std::string odd = model::gapflip::odd_total, even = model::gapflip::even_total;
 
 const e2e::Program gapflip = e2e::program("gapflip");
 
@@ -20,21 +25,21 @@ std::string modelled(const std::string& input) {
 TEST(Answers, ByTheParityOfTheGapTotal) {
     e2e::ExpectAnswers(
         gapflip, {
-                     {"no values", "0\n", "Second\n"},
-                     {"negative count reads nothing", "-3\n1 2\n", "Second\n"},
-                     {"count alone, no values needed", "0", "Second\n"},
-                     {"single 1", "1\n1\n", "Second\n"},
-                     {"single 2", "1\n2\n", "First\n"},
-                     {"no gaps at all", "3\n1 2 3\n", "Second\n"},
-                     {"increasing, odd total", "5\n2 3 7 8 12\n", "First\n"},
-                     {"out of order: gaps 4 and -3", "2\n5 3\n", "First\n"},
-                     {"equal neighbours give -1", "2\n4 4\n", "Second\n"},
-                     {"negative total -1 is odd", "1\n0\n", "First\n"},
-                     {"negative total -3 is odd", "1\n-2\n", "First\n"},
-                     {"negative total -2 is even", "2\n0 0\n", "Second\n"},
-                     {"the 32-bit extremes", "2\n-2147483648 2147483647\n", "First\n"},
-                     {"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", "Second\n"},
-                     {"only the last value and n matter", "4\n100 -7 55 9\n", "First\n"},
+                     Case{"no values", "0\n", even},
+                     Case{"negative count reads nothing", "-3\n1 2\n", even},
+                     Case{"count alone, no values needed", "0", even},
+                     Case{"single 1", "1\n1\n", even},
+                     Case{"single 2", "1\n2\n", odd},
+                     Case{"no gaps at all", "3\n1 2 3\n", even},
+                     Case{"increasing, odd total", "5\n2 3 7 8 12\n", odd},
+                     Case{"out of order: gaps 4 and -3", "2\n5 3\n", odd},
+                     Case{"equal neighbours give -1", "2\n4 4\n", even},
+                     Case{"negative total -1 is odd", "1\n0\n", odd},
+                     Case{"negative total -3 is odd", "1\n-2\n", odd},
+                     Case{"negative total -2 is even", "2\n0 0\n", even},
+                     Case{"the 32-bit extremes", "2\n-2147483648 2147483647\n", odd},
+                     Case{"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", even},
+                     Case{"only the last value and n matter", "4\n100 -7 55 9\n", odd},
                  });
 }
 
@@ -42,31 +47,32 @@ TEST(BadInput, IsReportedAndNoAnswerIsWritten) {
     e2e::ExpectRefusals(
         gapflip,
         {
-            {"empty input", "", "n: expected an integer, found the end of the input"},
-            {"only whitespace", " \n\t ", "n: expected an integer, found the end of the input"},
-            {"count is a word", "abc 1", "n: expected an integer, found \"abc\""},
-            {"fewer values than the count", "3\n1 2\n",
-             "value 3: expected an integer, found the end of the input"},
-            {"a word among the values", "3\n1 two 3\n",
-             "value 2: expected an integer, found \"two\""},
-            {"rest of a number", "2\n12x 3\n", "value 2: expected an integer, found \"x\""},
-            {"sign without digits", "2\n1 -\n", "value 2: expected an integer, found \"-\""},
-            {"sign before a letter", "2\n1 +x\n", "value 2: expected an integer, found \"+x\""},
-            {"two signs", "1\n--1\n", "value 1: expected an integer, found \"--1\""},
-            {"the last value too large", "3\n1 2 2147483648\n",
-             "value 3: 2147483648 does not fit in 32 bits"},
+            Case{"empty input", "", "n: expected an integer, found the end of the input"},
+            Case{"only whitespace", " \n\t ", "n: expected an integer, found the end of the input"},
+            Case{"count is a word", "abc 1", "n: expected an integer, found \"abc\""},
+            Case{"fewer values than the count", "3\n1 2\n",
+                 "value 3: expected an integer, found the end of the input"},
+            Case{"a word among the values", "3\n1 two 3\n",
+                 "value 2: expected an integer, found \"two\""},
+            Case{"rest of a number", "2\n12x 3\n", "value 2: expected an integer, found \"x\""},
+            Case{"sign without digits", "2\n1 -\n", "value 2: expected an integer, found \"-\""},
+            Case{"sign before a letter", "2\n1 +x\n", "value 2: expected an integer, found \"+x\""},
+            Case{"two signs", "1\n--1\n", "value 1: expected an integer, found \"--1\""},
+            Case{"the last value too large", "3\n1 2 2147483648\n",
+                 "value 3: 2147483648 does not fit in 32 bits"},
             // Where the eight-digit parse of the values ends and hands over to the reader.
-            {"ten digits, out of range", "1\n9999999999\n",
-             "value 1: 9999999999 does not fit in 32 bits"},
-            {"eleven digits", "1\n12345678901\n", "value 1: 12345678901 does not fit in 32 bits"},
-            {"a letter before eight digits", "1\nx12345678\n",
-             "value 1: expected an integer, found \"x12345678\""},
-            {"a byte just below '0' ends a number", "2\n1234567/ 5\n",
-             "value 2: expected an integer, found \"/\""},
-            {"a byte just above '9' ends a number", "2\n12345678:9 5\n",
-             "value 2: expected an integer, found \":9\""},
-            {"nine digits, then a letter", "2\n123456789a 5\n",
-             "value 2: expected an integer, found \"a\""},
+            Case{"ten digits, out of range", "1\n9999999999\n",
+                 "value 1: 9999999999 does not fit in 32 bits"},
+            Case{"eleven digits", "1\n12345678901\n",
+                 "value 1: 12345678901 does not fit in 32 bits"},
+            Case{"a letter before eight digits", "1\nx12345678\n",
+                 "value 1: expected an integer, found \"x12345678\""},
+            Case{"a byte just below '0' ends a number", "2\n1234567/ 5\n",
+                 "value 2: expected an integer, found \"/\""},
+            Case{"a byte just above '9' ends a number", "2\n12345678:9 5\n",
+                 "value 2: expected an integer, found \":9\""},
+            Case{"nine digits, then a letter", "2\n123456789a 5\n",
+                 "value 2: expected an integer, found \"a\""},
         });
 }
 

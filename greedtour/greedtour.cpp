@@ -101,6 +101,7 @@ class Reader {
 constexpr int maxn = 500;
 constexpr int near_size = 64;  // the nearest points each row keeps in order
 constexpr std::int64_t limit = 2147483647;
+constexpr std::int64_t no_tour = 1000000000000000000;  // the answer when there are no points
 
 // ---- addition: dst in one huge page (greedtour-wide: 0.79x the time with 4 KiB pages) ----
 // On Linux the table fills one 2 MiB block of its own, which main asks the kernel to back with
@@ -242,7 +243,7 @@ int main() {
     }
     make_dst();
 
-    std::int64_t shortest = 1000000000000000000LL;
+    std::int64_t shortest = no_tour;
     for (int s = 0; s < n; ++s) {
         std::fill(used, used + n, 0);
         for (int i = 0; i < n; ++i)

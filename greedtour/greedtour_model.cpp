@@ -1,5 +1,7 @@
 // What greedtour answers: the greedy walk from every start over the table of squared distances,
 // lowest index on ties, and the shortest of them.
+#include "greedtour_model.h"
+
 #include "model.h"
 
 #include <algorithm>
@@ -9,12 +11,12 @@ namespace {
 
 Verdict reference(const std::string& in) {
     Reader r(in);
-    const std::string none = "1000000000000000000";
+    const std::string none = num(greedtour::no_tour);
     if (r.at_end())
         return answer(none);
     MODEL_READ_INT(r, n, "n", {});
-    if (n > 500)
-        return error("n = " + num(n) + " is outside ..500");
+    if (n > greedtour::most_points)
+        return error("n = " + num(n) + " is above " + num(greedtour::most_points));
     if (n <= 0)
         return answer(none);
     std::vector<std::int64_t> x(static_cast<std::size_t>(n)), y(static_cast<std::size_t>(n));
@@ -41,7 +43,7 @@ Verdict reference(const std::string& in) {
             d[i * m + j] = dd;
         }
     }
-    std::int64_t best = 1000000000000000000;
+    std::int64_t best = greedtour::no_tour;
     std::vector<char> used(m);
     for (std::size_t s = 0; s < m; ++s) {
         std::fill(used.begin(), used.end(), 0);
@@ -63,7 +65,7 @@ Verdict reference(const std::string& in) {
 }
 
 bool form(const std::string& out) {
-    return decimal(out, false, 0, 1000000000000000000LL);
+    return decimal(out, false, 0, greedtour::no_tour);
 }
 
 std::string generate(Rng& rng) {
@@ -76,9 +78,9 @@ std::string generate(Rng& rng) {
 }
 
 std::string capacity() {
-    std::string s = "500\n";
-    Rng rng(500);
-    for (int i = 0; i < 500; ++i)
+    std::string s = num(greedtour::most_points) + "\n";
+    Rng rng(greedtour::most_points);
+    for (int i = 0; i < greedtour::most_points; ++i)
         s += num(between(rng, -16000, 16000)) + " " + num(between(rng, -16000, 16000)) + "\n";
     return s;
 }
@@ -98,8 +100,25 @@ const Model& greedtour_model() {
                    "2\n0 0\n32768 32768\n",
                    "-4\n",
                    capacity()};
-        m.vocabulary = {"500",   "501",   "32767", "-32768", "32768",
-                        "46340", "46341", "16000", "-16000"};
+        m.vocabulary = {num(greedtour::most_points - 1),
+                        num(greedtour::most_points),
+                        num(greedtour::most_points + 1),
+                        "32767",
+                        "-32768",
+                        "32768",
+                        "46340",
+                        "46341",
+                        "-46340",
+                        "-46341",
+                        "23170",
+                        "23171",
+                        "-23171",
+                        "16000",
+                        "-16000",
+                        "2147395600",
+                        num(greedtour::no_tour),
+                        "0 0",
+                        "\n0 0\n"};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

@@ -7,59 +7,58 @@
 #include <vector>
 
 #include "e2e.h"
+#include "greedtour_model.h"
 #include "model.h"
 
 namespace {
 
+using e2e::Case;
+
 const e2e::Program greedtour = e2e::program("greedtour");
 
-const std::string no_tour = "1000000000000000000";
-
-// Runs `input` and checks it fails with exactly `line` and leaves the output file empty.
-void ExpectFails(const std::string& input, const std::string& line) {
-    const e2e::Outcome outcome = greedtour.run(input);
-    EXPECT_TRUE(e2e::FailsWith(outcome, line + "\n"));
-    EXPECT_EQ(outcome.output, std::optional<std::string>(""));
-}
+const std::string no_tour = std::to_string(model::greedtour::no_tour);
+using model::greedtour::most_points;
 
 TEST(Answers, Walks) {
     e2e::ExpectAnswers(
         greedtour,
         {
-            {"four points: ties and no return step", "4\n0 0\n1 0\n-1 0\n5 0\n", "18"},
-            {"one point has no step", "1\n5 -7\n", "0"},
-            {"two points", "2\n3 4\n0 0\n", "25"},
-            {"coincident points are steps of length 0", "4\n0 0\n10 0\n0 0\n1 0\n", "82"},
-            {"all points coincident", "3\n4 4\n4 4\n4 4\n", "0"},
+            Case{"four points: ties and no return step", "4\n0 0\n1 0\n-1 0\n5 0\n", "18"},
+            Case{"one point has no step", "1\n5 -7\n", "0"},
+            Case{"two points", "2\n3 4\n0 0\n", "25"},
+            Case{"coincident points are steps of length 0", "4\n0 0\n10 0\n0 0\n1 0\n", "82"},
+            Case{"all points coincident", "3\n4 4\n4 4\n4 4\n", "0"},
             // both answers change if ties went to the highest index
-            {"tie settled by the lowest index", "5\n-2 1\n0 -1\n0 0\n1 1\n-1 0\n", "7"},
-            {"lowest index on a tie even when it costs", "5\n0 -3\n2 1\n1 0\n0 -1\n-1 0\n", "16"},
-            {"largest step that fits", "2\n-20000 -3000\n25994 2660\n", "2147483636"},
-            {"largest difference on one axis", "2\n2147483647 0\n2147437307 0\n", "2147395600"},
-            {"walk longer than 32 bits", "3\n0 0\n46340 0\n23170 40131\n", "4294692122"},
-            {"extreme coordinates, coincident",
-             "2\n-2147483648 2147483647\n-2147483648 2147483647\n", "0"},
+            Case{"tie settled by the lowest index", "5\n-2 1\n0 -1\n0 0\n1 1\n-1 0\n", "7"},
+            Case{"lowest index on a tie even when it costs", "5\n0 -3\n2 1\n1 0\n0 -1\n-1 0\n",
+                 "16"},
+            Case{"largest step that fits", "2\n-20000 -3000\n25994 2660\n", "2147483636"},
+            Case{"largest difference on one axis", "2\n2147483647 0\n2147437307 0\n", "2147395600"},
+            Case{"walk longer than 32 bits", "3\n0 0\n46340 0\n23170 40131\n", "4294692122"},
+            Case{"extreme coordinates, coincident",
+                 "2\n-2147483648 2147483647\n-2147483648 2147483647\n", "0"},
         });
 }
 
 TEST(Answers, NoPoints) {
-    e2e::ExpectAnswers(greedtour, {
-                                      {"empty input", "", no_tour},
-                                      {"only whitespace", " \n\t\r\n", no_tour},
-                                      {"n = 0", "0\n", no_tour},
-                                      {"n = -0", "-0", no_tour},
-                                      {"negative n, the rest is never read", "-3\n1 x\n", no_tour},
-                                      {"smallest n", "-2147483648", no_tour},
-                                      {"n = 0 with anything after it", "0 garbage", no_tour},
-                                  });
+    e2e::ExpectAnswers(greedtour,
+                       {
+                           Case{"empty input", "", no_tour},
+                           Case{"only whitespace", " \n\t\r\n", no_tour},
+                           Case{"n = 0", "0\n", no_tour},
+                           Case{"n = -0", "-0", no_tour},
+                           Case{"negative n, the rest is never read", "-3\n1 x\n", no_tour},
+                           Case{"smallest n", "-2147483648", no_tour},
+                           Case{"n = 0 with anything after it", "0 garbage", no_tour},
+                       });
 }
 
 TEST(Answers, ReadsOnlyThePoints) {
     e2e::ExpectAnswers(greedtour,
                        {
-                           {"no line break at the end", "2 1 1 2 2", "2"},
-                           {"nothing after the last point is read", "1\n1 2 garbage", "0"},
-                           {"the last number ends at the first non-digit", "1\n7 8x", "0"},
+                           Case{"no line break at the end", "2 1 1 2 2", "2"},
+                           Case{"nothing after the last point is read", "1\n1 2 garbage", "0"},
+                           Case{"the last number ends at the first non-digit", "1\n7 8x", "0"},
                        });
 }
 
@@ -67,21 +66,25 @@ TEST(BadInput, NamesTheItem) {
     e2e::ExpectRefusals(
         greedtour,
         {
-            {"n above 500", "501\n", "n = 501 is above 500"},
-            {"largest n", "2147483647", "n = 2147483647 is above 500"},
-            {"n not a number", "x 1 2", "n: expected an integer, found \"x\""},
-            {"n too wide", "99999999999\n", "n: 99999999999 does not fit in 32 bits"},
-            {"input ends before an x", "3\n1 2\n3 4\n",
-             "point 3: x: expected an integer, found the end of the input"},
-            {"input ends before a y", "2\n1 2\n3\n",
-             "point 2: y: expected an integer, found the end of the input"},
-            {"word for a coordinate", "1\n1 x\n", "point 1: y: expected an integer, found \"x\""},
-            {"junk glued to a number", "2\n12x 3\n",
-             "point 1: y: expected an integer, found \"x\""},
-            {"x above 32 bits", "1\n2147483648 0\n",
-             "point 1: x: 2147483648 does not fit in 32 bits"},
-            {"y below 32 bits", "1\n0 -2147483649\n",
-             "point 1: y: -2147483649 does not fit in 32 bits"},
+            Case{"n above the most", std::to_string(most_points + 1) + "\n",
+                 "n = " + std::to_string(most_points + 1) + " is above " +
+                     std::to_string(most_points)},
+            Case{"largest n", "2147483647",
+                 "n = 2147483647 is above " + std::to_string(most_points)},
+            Case{"n not a number", "x 1 2", "n: expected an integer, found \"x\""},
+            Case{"n too wide", "99999999999\n", "n: 99999999999 does not fit in 32 bits"},
+            Case{"input ends before an x", "3\n1 2\n3 4\n",
+                 "point 3: x: expected an integer, found the end of the input"},
+            Case{"input ends before a y", "2\n1 2\n3\n",
+                 "point 2: y: expected an integer, found the end of the input"},
+            Case{"word for a coordinate", "1\n1 x\n",
+                 "point 1: y: expected an integer, found \"x\""},
+            Case{"junk glued to a number", "2\n12x 3\n",
+                 "point 1: y: expected an integer, found \"x\""},
+            Case{"x above 32 bits", "1\n2147483648 0\n",
+                 "point 1: x: 2147483648 does not fit in 32 bits"},
+            Case{"y below 32 bits", "1\n0 -2147483649\n",
+                 "point 1: y: -2147483649 does not fit in 32 bits"},
         });
 }
 
@@ -89,14 +92,14 @@ TEST(BadInput, NamesTheItem) {
 // terminal control sequence, no NUL that cuts it short.
 TEST(BadInput, MessageIsOnePrintableLine) {
     const std::string p = "greedtour: problem.in: ";
-    const e2e::Case cases[] = {
-        {"escape sequence", "1\n\x1b[2J 0\n",
-         p + "point 1: x: expected an integer, found \"\\x1b[2J\"\n"},
-        {"NUL byte", std::string("2 0 0 1 \0", 9),
-         p + "point 2: y: expected an integer, found \"\\x00\"\n"},
+    const Case cases[] = {
+        Case{"escape sequence", "1\n\x1b[2J 0\n",
+             p + "point 1: x: expected an integer, found \"\\x1b[2J\"\n"},
+        Case{"NUL byte", std::string("2 0 0 1 \0", 9),
+             p + "point 2: y: expected an integer, found \"\\x00\"\n"},
     };
-    for (const e2e::Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const Case& c : cases) {
+        const testing::ScopedTrace trace(c.file, c.line, c.what);
         const e2e::Outcome outcome = greedtour.run(c.input);
         EXPECT_TRUE(e2e::FailsWith(outcome, c.expected));
         EXPECT_EQ(outcome.error, c.expected);
@@ -110,25 +113,26 @@ TEST(BadInput, SquaredDistanceAbove32Bits) {
     e2e::ExpectRefusals(
         greedtour,
         {
-            {"smallest that does not fit", "2\n0 0\n32768 32768\n",
-             "point 2: dx = 32768 and dy = 32768 from point 1 give a squared distance above "
-             "2147483647"},
+            Case{"smallest that does not fit", "2\n0 0\n32768 32768\n",
+                 "point 2: dx = 32768 and dy = 32768 from point 1 give a squared distance above "
+                 "2147483647"},
             // in 32 bits 65536 * 65536 wraps to 0
-            {"square that wraps to zero", "3\n0 0\n1 1\n65536 0\n",
-             "point 3: dx = 65536 and dy = 0 from point 1 give a squared distance above "
-             "2147483647"},
-            {"first pair in row order", "4\n0 0\n30000 30000\n-20000 -20000\n60000 0\n",
-             "point 4: dx = 60000 and dy = 0 from point 1 give a squared distance above "
-             "2147483647"},
-            {"pair not involving the first point", "3\n20000 20000\n0 0\n40000 40000\n",
-             "point 3: dx = 40000 and dy = 40000 from point 2 give a squared distance above "
-             "2147483647"},
-            {"difference beyond 32 bits", "2\n-2147483648 0\n2147483647 0\n",
-             "point 2: dx = 4294967295 and dy = 0 from point 1 give a squared distance above "
-             "2147483647"},
-            {"sum beyond 64 bits", "2\n-2147483648 -2147483648\n2147483647 2147483647\n",
-             "point 2: dx = 4294967295 and dy = 4294967295 from point 1 give a squared distance "
-             "above 2147483647"},
+            Case{"square that wraps to zero", "3\n0 0\n1 1\n65536 0\n",
+                 "point 3: dx = 65536 and dy = 0 from point 1 give a squared distance above "
+                 "2147483647"},
+            Case{"first pair in row order", "4\n0 0\n30000 30000\n-20000 -20000\n60000 0\n",
+                 "point 4: dx = 60000 and dy = 0 from point 1 give a squared distance above "
+                 "2147483647"},
+            Case{"pair not involving the first point", "3\n20000 20000\n0 0\n40000 40000\n",
+                 "point 3: dx = 40000 and dy = 40000 from point 2 give a squared distance above "
+                 "2147483647"},
+            Case{"difference beyond 32 bits", "2\n-2147483648 0\n2147483647 0\n",
+                 "point 2: dx = 4294967295 and dy = 0 from point 1 give a squared distance above "
+                 "2147483647"},
+            Case{
+                "sum beyond 64 bits", "2\n-2147483648 -2147483648\n2147483647 2147483647\n",
+                "point 2: dx = 4294967295 and dy = 4294967295 from point 1 give a squared distance "
+                "above 2147483647"},
         });
 }
 
@@ -146,7 +150,7 @@ void Check(const std::string& input) {
     if (expected.kind == model::Verdict::Answer) {
         EXPECT_TRUE(e2e::Answers(greedtour.run(input), expected.output)) << input;
     } else {
-        ExpectFails(input, "greedtour: problem.in: " + expected.why);
+        e2e::ExpectRefusals(greedtour, {Case{"", input, expected.why}});
     }
 }
 
@@ -193,9 +197,11 @@ TEST(MatchesModel, Random) {
                 cut += " " + std::to_string(k % 2 ? q.y : q.x);
             }
             SCOPED_TRACE(cut);
-            ExpectFails(cut, "greedtour: problem.in: point " + std::to_string(kept / 2 + 1) +
-                                 (kept % 2 ? ": y" : ": x") +
-                                 ": expected an integer, found the end of the input");
+            e2e::ExpectRefusals(greedtour, {Case{"", cut,
+                                                 "point " + std::to_string(kept / 2 + 1) +
+                                                     (kept % 2 ? ": y" : ": x") +
+                                                     ": expected an integer, found the end of "
+                                                     "the input"}});
             continue;
         }
         SCOPED_TRACE(input);
@@ -209,7 +215,7 @@ TEST(MatchesModel, FullSize) {
     const struct {
         int n;
         std::int64_t span;
-    } sizes[] = {{500, 16000}, {497, 10}, {64, 2}, {65, 2}, {17, 2}};
+    } sizes[] = {{most_points, 16000}, {most_points - 3, 10}, {64, 2}, {65, 2}, {17, 2}};
     for (const auto& size : sizes) {
         std::vector<Point> p(size.n);
         for (Point& q : p) {
@@ -219,8 +225,8 @@ TEST(MatchesModel, FullSize) {
         SCOPED_TRACE("n = " + std::to_string(size.n) + ", span " + std::to_string(size.span));
         Check(Render(p, rng));
     }
-    std::string coincident = "500\n";
-    for (int i = 0; i < 500; ++i)
+    std::string coincident = std::to_string(most_points) + "\n";
+    for (int i = 0; i < most_points; ++i)
         coincident += "-5 9\n";
     EXPECT_TRUE(e2e::Answers(greedtour.run(coincident), "0"));
 }

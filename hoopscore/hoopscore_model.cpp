@@ -161,7 +161,20 @@ const Model& hoopscore_model() {
                         "-1:-1",
                         "2147483647:2147483647",
                         "0:",
-                        "5:\n5"};
+                        "5:\n5",
+                        "0:0",
+                        "-2147483648:-2147483648",
+                        ": ",
+                        " :",
+                        "a",
+                        "A",
+                        "\n2:0 red\n",
+                        "abcdefgh",
+                        "abcdefghi",
+                        "abcdefghj",
+                        "abcdefghijklmnop",
+                        "abcdefghijklmnopq",
+                        "abcdefghijklmnopr"};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

@@ -9,6 +9,8 @@
 
 namespace {
 
+using e2e::Case;
+
 using namespace std::string_literals;
 
 const e2e::Program hoopscore = e2e::program("hoopscore");
@@ -22,8 +24,8 @@ std::vector<e2e::Case> with_endings(const std::vector<e2e::Case>& cases) {
     for (const e2e::Case& c : cases) {
         all.push_back(c);
         if (c.expected.find("end of the input") == std::string::npos)
-            all.push_back({c.what + ", with whitespace after it",
-                           c.input + "\n" + std::string(70, ' '), c.expected});
+            all.push_back(Case{c.what + ", with whitespace after it",
+                               c.input + "\n" + std::string(70, ' '), c.expected, c.file, c.line});
     }
     return all;
 }
@@ -45,46 +47,66 @@ std::string log_of(const std::vector<std::string>& names, const std::vector<Even
     return input;
 }
 
+// Each of the n names credited once, the i-th with n + i points: the last has the most, and any
+// two together have more, so that an event credited to another entry changes the leader whatever
+// the rule for ties. A participant listed first takes each rise back, so that the running score
+// stays small.
+struct Credited {
+    std::string input;
+    std::string leader;
+};
+Credited each_credited_once(const std::vector<std::string>& names) {
+    const std::string sink = "~sink";  // as long as no name it is listed with
+    std::vector<std::string> listed = {sink};
+    listed.insert(listed.end(), names.begin(), names.end());
+    const auto n = static_cast<std::int32_t>(names.size());
+    std::vector<Event> events;
+    for (std::int32_t i = 0; i < n; ++i) {
+        events.push_back({n + i, 0, names[static_cast<std::size_t>(i)]});
+        events.push_back({0, 0, sink});
+    }
+    return {log_of(listed, events), names.back() + " " + std::to_string(2 * n - 1) + "\n"};
+}
+
 TEST(Answers, ByTheRules) {
     e2e::ExpectAnswers(
         hoopscore,
         with_endings({
-            {"worked example", "3\nred blue green\n4\n2:0 red\n2:3 green\n4:3 red\n4:6 blue\n",
-             "red 4\n"},
-            {"no events", "2\nzed amy\n0\n", "zed 0\n"},
-            {"negative event count, events after it unread", "2\nzed amy\n-3\n5:0 amy\n",
-             "zed 0\n"},
-            {"most negative event count", "1\na\n-2147483648\n", "a 0\n"},
-            {"single participant", "1\nsolo\n2\n3:4 solo\n10:0 solo\n", "solo 10\n"},
-            {"tie goes to the first listed", "3\np q r\n3\n0:2 r\n0:4 q\n0:4 p\n", "q 2\n"},
-            {"only the sum counts: 2:3", "2\nx y\n2\n2:0 x\n2:3 y\n", "y 3\n"},
-            {"only the sum counts: 5:0", "2\nx y\n2\n2:0 x\n5:0 y\n", "y 3\n"},
-            {"a repeated score credits 0", "2\nx y\n3\n0:0 x\n-1:0 x\n-1:0 y\n", "y 0\n"},
-            {"everybody negative", "3\np q r\n3\n-5:0 q\n-5:-2 r\n-9:-2 p\n", "r -2\n"},
-            {"first maximum among negatives", "2\np q\n2\n-3:0 q\n-3:-3 p\n", "p -3\n"},
-            {"a name listed twice credits its first entry", "3\nab cd ab\n2\n5:0 ab\n4:0 cd\n",
-             "ab 5\n"},
-            {"the later duplicate keeps 0 and can lead", "3\nab cd ab\n2\n-5:0 ab\n-6:0 cd\n",
-             "ab 0\n"},
-            {"case matters", "2\nRed red\n2\n1:0 red\n1:5 Red\n", "Red 5\n"},
-            {"length tells a name from one with a trailing zero byte",
-             "3\nab\0 ab \xff\xfe\n2\n1:0 \xff\xfe\n5:0 ab\n"s, "ab 4\n"},
-            {"length tells them apart where their 16-bit tags are equal too (a pair found by a "
-             "search)",
-             "2\ntag-tag-tag-tag19240\0 tag-tag-tag-tag19240\n1\n1:0 tag-tag-tag-tag19240\n"s,
-             "tag-tag-tag-tag19240 1\n"},
-            {"any non-space byte belongs to a name",
-             "2\n\x01\x80: \"q\"\n2\n0:1 \"q\"\n0:3 \x01\x80:\n", "\x01\x80: 2\n"},
-            {"score spellings: name right after b, whitespace after the colon, signs, zeros",
-             "3\nred -x abc\n4\n2:0red\n+2:\n\n 3\tabc\n0004:+0003-x\n-0:7 red\n", "abc 3\n"},
-            {"nine and ten digits a side",
-             "2\nx y\n2\n999999999:000000001 x\n1000000000:1147483647 y\n", "y 1147483647\n"},
-            {"input after the last event is not read", "1\nz\n1\n1:1 z\n 3:x garbage", "z 2\n"},
-            {"rises past 32 bits",
-             "2\ny x\n3\n2147483647:2147483647 x\n-2147483648:-2147483648 y\n"
-             "2147483647:2147483647 x\n",
-             "x 12884901884\n"},
-            {"points below -2^31", "1\nz\n1\n-2147483648:-2147483648 z\n", "z -4294967296\n"},
+            Case{"worked example", "3\nred blue green\n4\n2:0 red\n2:3 green\n4:3 red\n4:6 blue\n",
+                 "red 4\n"},
+            Case{"no events", "2\nzed amy\n0\n", "zed 0\n"},
+            Case{"negative event count, events after it unread", "2\nzed amy\n-3\n5:0 amy\n",
+                 "zed 0\n"},
+            Case{"most negative event count", "1\na\n-2147483648\n", "a 0\n"},
+            Case{"single participant", "1\nsolo\n2\n3:4 solo\n10:0 solo\n", "solo 10\n"},
+            Case{"tie goes to the first listed", "3\np q r\n3\n0:2 r\n0:4 q\n0:4 p\n", "q 2\n"},
+            Case{"only the sum counts: 2:3", "2\nx y\n2\n2:0 x\n2:3 y\n", "y 3\n"},
+            Case{"only the sum counts: 5:0", "2\nx y\n2\n2:0 x\n5:0 y\n", "y 3\n"},
+            Case{"a repeated score credits 0", "2\nx y\n3\n0:0 x\n-1:0 x\n-1:0 y\n", "y 0\n"},
+            Case{"everybody negative", "3\np q r\n3\n-5:0 q\n-5:-2 r\n-9:-2 p\n", "r -2\n"},
+            Case{"first maximum among negatives", "2\np q\n2\n-3:0 q\n-3:-3 p\n", "p -3\n"},
+            Case{"a name listed twice credits its first entry", "3\nab cd ab\n2\n5:0 ab\n4:0 cd\n",
+                 "ab 5\n"},
+            Case{"the later duplicate keeps 0 and can lead", "3\nab cd ab\n2\n-5:0 ab\n-6:0 cd\n",
+                 "ab 0\n"},
+            Case{"case matters", "2\nRed red\n2\n1:0 red\n1:5 Red\n", "Red 5\n"},
+            Case{"length tells a name from one with a trailing zero byte",
+                 "3\nab\0 ab \xff\xfe\n2\n1:0 \xff\xfe\n5:0 ab\n"s, "ab 4\n"},
+            Case{"length tells apart a pair whose 16-bit tags were equal under a key once fixed",
+                 "2\ntag-tag-tag-tag19240\0 tag-tag-tag-tag19240\n1\n1:0 tag-tag-tag-tag19240\n"s,
+                 "tag-tag-tag-tag19240 1\n"},
+            Case{"any non-space byte belongs to a name",
+                 "2\n\x01\x80: \"q\"\n2\n0:1 \"q\"\n0:3 \x01\x80:\n", "\x01\x80: 2\n"},
+            Case{"score spellings: name right after b, whitespace after the colon, signs, zeros",
+                 "3\nred -x abc\n4\n2:0red\n+2:\n\n 3\tabc\n0004:+0003-x\n-0:7 red\n", "abc 3\n"},
+            Case{"nine and ten digits a side",
+                 "2\nx y\n2\n999999999:000000001 x\n1000000000:1147483647 y\n", "y 1147483647\n"},
+            Case{"input after the last event is not read", "1\nz\n1\n1:1 z\n 3:x garbage", "z 2\n"},
+            Case{"rises past 32 bits",
+                 "2\ny x\n3\n2147483647:2147483647 x\n-2147483648:-2147483648 y\n"
+                 "2147483647:2147483647 x\n",
+                 "x 12884901884\n"},
+            Case{"points below -2^31", "1\nz\n1\n-2147483648:-2147483648 z\n", "z -4294967296\n"},
         }));
 }
 
@@ -110,8 +132,8 @@ TEST(Answers, NamesSharingAPrefix) {
 
 // Names of lengths about each multiple of 8, the size of the words the scan reads: a base name,
 // the names that differ from it in one byte, at each position, and the names one byte shorter
-// and longer, each credited once with 1 point, so that an event credited to another entry gives
-// that one 2 points. In both orders, every name stands after names close to it.
+// and longer, each credited once (each_credited_once). In both orders, every name stands after
+// names close to it.
 TEST(Answers, NamesDifferingInOneByte) {
     for (const std::size_t length : {1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33}) {
         std::string base;
@@ -132,18 +154,16 @@ TEST(Answers, NamesDifferingInOneByte) {
             std::vector<std::string> names(family);
             if (reversed)
                 names.assign(family.rbegin(), family.rend());
-            std::vector<Event> events;
-            for (std::size_t i = 0; i < names.size(); ++i)
-                events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
             SCOPED_TRACE("length " + std::to_string(length) + (reversed ? ", reversed" : ""));
-            EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
+            const Credited log = each_credited_once(names);
+            EXPECT_TRUE(e2e::Answers(hoopscore.run(log.input), log.leader));
         }
     }
 }
 
 // More names of one length than a 16-bit tag has values, so that two of them share a tag
 // whatever the tag is. The names share all but their last 3 bytes, which past a length of 8
-// straddle the end of an 8-byte word, and are each credited once with 1 point as above.
+// straddle the end of an 8-byte word, and are each credited once (each_credited_once).
 TEST(Answers, MoreNamesThanTags) {
     for (const std::size_t length : {8, 17, 25, 33}) {
         SCOPED_TRACE("length " + std::to_string(length));
@@ -152,10 +172,8 @@ TEST(Answers, MoreNamesThanTags) {
         for (int i = 0; i <= 65536; ++i)
             names.push_back(prefix + static_cast<char>('0' + i / 4096) +
                             static_cast<char>('0' + i / 64 % 64) + static_cast<char>('0' + i % 64));
-        std::vector<Event> events;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
-        EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
+        const Credited log = each_credited_once(names);
+        EXPECT_TRUE(e2e::Answers(hoopscore.run(log.input), log.leader));
     }
 }
 
@@ -185,8 +203,8 @@ TEST(Answers, ManyNames) {
 }
 
 // Thousands of names of one length that share their first 8 or 16 bytes, each credited once
-// with 1 point: an entry taken for an earlier one would give that one 2 points. The groups are
-// large enough that some of their names share any short digest of a name.
+// (each_credited_once). The groups are large enough that some of their names share any short
+// digest of a name.
 TEST(Answers, ThousandsOfNamesSharingTheirFirstBytes) {
     struct Family {
         const char* what;
@@ -219,10 +237,8 @@ TEST(Answers, ThousandsOfNamesSharingTheirFirstBytes) {
                                     static_cast<char>('A' + i % 64) + std::string(rest - 2, '_'));
             }
         }
-        std::vector<Event> events;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            events.push_back({static_cast<std::int32_t>(i + 1), 0, names[i]});
-        EXPECT_TRUE(e2e::Answers(hoopscore.run(log_of(names, events)), names[0] + " 1\n"));
+        const Credited log = each_credited_once(names);
+        EXPECT_TRUE(e2e::Answers(hoopscore.run(log.input), log.leader));
     }
 }
 
@@ -328,53 +344,56 @@ TEST(BadInput, IsReportedAndNoAnswerIsWritten) {
     e2e::ExpectRefusals(
         hoopscore,
         with_endings({
-            {"empty input", "", "n: expected an integer, found the end of the input"},
-            {"n not a number", "x 1 a", "n: expected an integer, found \"x\""},
-            {"n of 0", "0\n0\n", "n = 0 is below 1"},
-            {"negative n", "-4 a", "n = -4 is below 1"},
-            {"most negative n", "-2147483648 a", "n = -2147483648 is below 1"},
-            {"n past 32 bits", "2147483648", "n: 2147483648 does not fit in 32 bits"},
-            {"fewer names than n", "3 a b", "name 3: expected a name, found the end of the input"},
-            {"m missing", "2 a b\n", "m: expected an integer, found the end of the input"},
-            {"m not a number", "2 a b c", "m: expected an integer, found \"c\""},
-            {"m past 32 bits", "2 a b -2147483649", "m: -2147483649 does not fit in 32 bits"},
-            {"fewer events than m", "2 a b 2 1:0 a\n",
-             "event 2: a: expected an integer, found the end of the input"},
-            {"largest m, one event", "1 a 2147483647 1:0 a",
-             "event 2: a: expected an integer, found the end of the input"},
-            {"a not a number", "2 a b 1 a:0 a", "event 1: a: expected an integer, found \"a:0\""},
-            {"a past 32 bits", "2 a b 1 -2147483649:0 a",
-             "event 1: a: -2147483649 does not fit in 32 bits"},
-            {"a past 32 bits, no sign", "2 a b 1 2147483648:0 a",
-             "event 1: a: 2147483648 does not fit in 32 bits"},
-            {"space before the colon", "2 a b 1 1 :0 a",
-             "event 1: expected \":\" directly after a, found whitespace"},
-            {"another byte for the colon", "2 a b 1 12x:0 a",
-             "event 1: expected \":\" directly after a, found \"x:0\""},
-            {"a long token for the colon", "1 a 1 1" + std::string(50, 'y') + " a",
-             "event 1: expected \":\" directly after a, found \"" + std::string(40, 'y') + "...\""},
-            {"input ends before the colon", "2 a b 1 1",
-             "event 1: expected \":\" directly after a, found the end of the input"},
-            {"b not a number", "2 a b 1 1:x a", "event 1: b: expected an integer, found \"x\""},
-            {"input ends after the colon", "2 a b 1 1:\n",
-             "event 1: b: expected an integer, found the end of the input"},
-            {"b past 32 bits", "2 a b 1 1:2147483648 a",
-             "event 1: b: 2147483648 does not fit in 32 bits"},
-            {"event without a name", "2 a b 1 1:0\n",
-             "event 1: expected a name, found the end of the input"},
-            {"event without a name, whitespace after it", "1 a 1 1:0" + std::string(70, ' '),
-             "event 1: expected a name, found the end of the input"},
-            {"name not in the list", "2 a b 1 1:0 A",
-             "event 1: name \"A\" is not in the name list"},
-            {"a longer name not in the list", "2 a b 2 1:0 a 1:0 ab",
-             "event 2: name \"ab\" is not in the name list"},
-            {"a name not in a list of several steps", many + "3 1:0 n199 2:0 n0 3:0 n200",
-             "event 3: name \"n200\" is not in the name list"},
-            {"a name that only shares a prefix",
-             "2 abcdefghi abcdefghijklmnopq 1 1:0 abcdefghijklmnopr",
-             "event 1: name \"abcdefghijklmnopr\" is not in the name list"},
-            {"odd bytes in a name are escaped", "1 a 1 1:0 \"\\\x01\xff",
-             "event 1: name \"\\\"\\\\\\x01\\xff\" is not in the name list"},
+            Case{"empty input", "", "n: expected an integer, found the end of the input"},
+            Case{"n not a number", "x 1 a", "n: expected an integer, found \"x\""},
+            Case{"n of 0", "0\n0\n", "n = 0 is below 1"},
+            Case{"negative n", "-4 a", "n = -4 is below 1"},
+            Case{"most negative n", "-2147483648 a", "n = -2147483648 is below 1"},
+            Case{"n past 32 bits", "2147483648", "n: 2147483648 does not fit in 32 bits"},
+            Case{"fewer names than n", "3 a b",
+                 "name 3: expected a name, found the end of the input"},
+            Case{"m missing", "2 a b\n", "m: expected an integer, found the end of the input"},
+            Case{"m not a number", "2 a b c", "m: expected an integer, found \"c\""},
+            Case{"m past 32 bits", "2 a b -2147483649", "m: -2147483649 does not fit in 32 bits"},
+            Case{"fewer events than m", "2 a b 2 1:0 a\n",
+                 "event 2: a: expected an integer, found the end of the input"},
+            Case{"largest m, one event", "1 a 2147483647 1:0 a",
+                 "event 2: a: expected an integer, found the end of the input"},
+            Case{"a not a number", "2 a b 1 a:0 a",
+                 "event 1: a: expected an integer, found \"a:0\""},
+            Case{"a past 32 bits", "2 a b 1 -2147483649:0 a",
+                 "event 1: a: -2147483649 does not fit in 32 bits"},
+            Case{"a past 32 bits, no sign", "2 a b 1 2147483648:0 a",
+                 "event 1: a: 2147483648 does not fit in 32 bits"},
+            Case{"space before the colon", "2 a b 1 1 :0 a",
+                 "event 1: expected \":\" directly after a, found whitespace"},
+            Case{"another byte for the colon", "2 a b 1 12x:0 a",
+                 "event 1: expected \":\" directly after a, found \"x:0\""},
+            Case{"a long token for the colon", "1 a 1 1" + std::string(50, 'y') + " a",
+                 "event 1: expected \":\" directly after a, found \"" + std::string(40, 'y') +
+                     "...\""},
+            Case{"input ends before the colon", "2 a b 1 1",
+                 "event 1: expected \":\" directly after a, found the end of the input"},
+            Case{"b not a number", "2 a b 1 1:x a", "event 1: b: expected an integer, found \"x\""},
+            Case{"input ends after the colon", "2 a b 1 1:\n",
+                 "event 1: b: expected an integer, found the end of the input"},
+            Case{"b past 32 bits", "2 a b 1 1:2147483648 a",
+                 "event 1: b: 2147483648 does not fit in 32 bits"},
+            Case{"event without a name", "2 a b 1 1:0\n",
+                 "event 1: expected a name, found the end of the input"},
+            Case{"event without a name, whitespace after it", "1 a 1 1:0" + std::string(70, ' '),
+                 "event 1: expected a name, found the end of the input"},
+            Case{"name not in the list", "2 a b 1 1:0 A",
+                 "event 1: name \"A\" is not in the name list"},
+            Case{"a longer name not in the list", "2 a b 2 1:0 a 1:0 ab",
+                 "event 2: name \"ab\" is not in the name list"},
+            Case{"a name not in a list of several steps", many + "3 1:0 n199 2:0 n0 3:0 n200",
+                 "event 3: name \"n200\" is not in the name list"},
+            Case{"a name that only shares a prefix",
+                 "2 abcdefghi abcdefghijklmnopq 1 1:0 abcdefghijklmnopr",
+                 "event 1: name \"abcdefghijklmnopr\" is not in the name list"},
+            Case{"odd bytes in a name are escaped", "1 a 1 1:0 \"\\\x01\xff",
+                 "event 1: name \"\\\"\\\\\\x01\\xff\" is not in the name list"},
         }));
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e.h"
+
 // The program itself, its main renamed: the test reaches its kernels and their data.
 #define main palwindow_main
 #include "palwindow.cpp"
@@ -36,7 +38,7 @@ Fill fill_with(const Kernel& kernel, const std::string& word) {
 class Kernels : public testing::TestWithParam<std::size_t> {
   protected:
     void SetUp() override {
-        if (!cpu_has(kernel().features))
+        if (!cpu::runs(kernel().features))
             GTEST_SKIP() << "this CPU does not run the " << kernel().name << " kernel";
     }
     static const Kernel& kernel() { return kernels[GetParam()]; }
@@ -75,14 +77,9 @@ INSTANTIATE_TEST_SUITE_P(palwindow, Kernels, testing::Range(std::size_t{0}, std:
                              return std::string(kernels[param.param].name);
                          });
 
-// The program runs the first kernel this CPU runs, and some kernel always does.
-TEST(palwindow, KernelIsTheFirstThisCpuRuns) {
-    const Kernel* first = nullptr;
-    for (const Kernel& kernel : kernels)
-        if (first == nullptr && cpu_has(kernel.features))
-            first = &kernel;
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(&chosen_kernel(), first) << chosen_kernel().name;
+// The program runs the kernel that the CPU probe picks from the table in the source.
+TEST(palwindow, KernelIsTheProbesChoice) {
+    EXPECT_EQ(cpu::first(kernels).name, e2e::probed_kernel("palwindow/palwindow.cpp"));
 }
 
 }  // namespace

@@ -110,6 +110,72 @@ class Reader {
 // Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
 std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
 
+// ---- block: interface: cpu ----
+// The CPU features a kernel chosen at run time may need, as __builtin_cpu_supports names them. A
+// row of a table of kernels is {"NAME", "FEATURES", ...}: FEATURES are the names it needs, split
+// by spaces ("avx2 fma"); the table is constexpr, so that a name not listed here does not
+// compile. Inline, so that a header may hold the pieces "interface: cpu" and "cpu".
+namespace cpu {
+constexpr const char* names[] = {"avx2", "fma", "avx512f", "avx512dq", "avx512bw"};
+constexpr unsigned unknown = ~0u;
+
+// The features that `list` names, as bits in the order of `names`; `unknown` when it names
+// another.
+constexpr unsigned parse(const char* list) {
+    unsigned bits = 0;
+    for (const char* at = list; *at != '\0';) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        unsigned bit = unknown;
+        for (unsigned i = 0; i < std::size(names) && bit == unknown; ++i) {
+            const char* a = at;
+            const char* b = names[i];
+            while (*b != '\0' && *a == *b) {
+                ++a;
+                ++b;
+            }
+            if (*b == '\0' && (*a == ' ' || *a == '\0'))
+                bit = 1u << i;
+        }
+        if (bit == unknown)
+            return unknown;
+        bits |= bit;
+        while (*at != ' ' && *at != '\0')
+            ++at;
+    }
+    return bits;
+}
+
+// What a kernel needs: the names and their bits. An unknown name throws, which a constant
+// expression cannot.
+struct Features {
+    const char* list;
+    unsigned bits;
+    constexpr Features(const char* named) : list(named), bits(parse(named)) {
+        if (bits == unknown)
+            throw "unknown CPU feature";
+    }
+};
+
+inline unsigned offered();  // the features this CPU offers, as bits in the order of `names`
+
+inline bool runs(const Features& needed) {
+    return (offered() & needed.bits) == needed.bits;
+}
+
+// The first row of `table` (fastest first, each with its `features`) that this CPU runs; the
+// last row needs none, so that every CPU runs it.
+template <class Kernel, std::size_t count>
+const Kernel& first(const Kernel (&table)[count]) {
+    for (const Kernel& kernel : table)
+        if (runs(kernel.features))
+            return kernel;
+    return table[count - 1];
+}
+}  // namespace cpu
+
 // ---- end of block ----
 
 int n, k;
@@ -142,16 +208,15 @@ int diagonal_portable(int L) {
     return diagonal(L);
 }
 
-// One way to fill a diagonal, and the CPU features it needs, as __builtin_cpu_supports names them,
-// split by spaces.
+// One way to fill a diagonal, and the CPU features it needs.
 struct Kernel {
     const char* name;
-    const char* features;
+    cpu::Features features;
     int (*fill)(int L);
 };
 
-// Everything specific to x86-64 stands below: the vector kernels, the CPU probe and the table that
-// offers them. Other machines run the portable loop, which GCC vectorises for them at -O3.
+// Everything specific to x86-64 stands below: the vector kernels and the table that offers them.
+// Other machines run the portable loop, which GCC vectorises for them at -O3.
 #if defined(__x86_64__)
 [[gnu::target("avx512bw")]] int diagonal_avx512(int L) {
     return diagonal(L);
@@ -160,55 +225,17 @@ struct Kernel {
     return diagonal(L);
 }
 
-// Whether this CPU offers every feature named in `features`.
-bool cpu_has(const char* features) {
-    __builtin_cpu_init();
-    for (const char* name = features; *name != '\0';) {
-        // Whether the name at `name`, up to a space or the end, is `feature`.
-        const auto is = [name](const char* feature) {
-            const char* c = name;
-            while (*feature != '\0' && *c == *feature) {
-                ++c;
-                ++feature;
-            }
-            return *feature == '\0' && (*c == ' ' || *c == '\0');
-        };
-        const bool has = is("avx512bw") ? __builtin_cpu_supports("avx512bw")
-                         : is("avx2")   ? __builtin_cpu_supports("avx2")
-                                        : false;
-        if (!has)
-            return false;
-        while (*name != ' ' && *name != '\0')
-            ++name;
-        while (*name == ' ')
-            ++name;
-    }
-    return true;
-}
-
 // Every kernel, fastest first; the last is the portable loop, which every CPU runs.
-const Kernel kernels[] = {
+constexpr Kernel kernels[] = {
     {"avx512bw", "avx512bw", diagonal_avx512},
     {"avx2", "avx2", diagonal_avx2},
     {"portable", "", diagonal_portable},
 };
 #else
-bool cpu_has(const char* features) {
-    return *features == '\0';
-}
-
-const Kernel kernels[] = {
+constexpr Kernel kernels[] = {
     {"portable", "", diagonal_portable},
 };
 #endif
-
-// The first kernel this CPU runs.
-const Kernel& chosen_kernel() {
-    const Kernel* kernel = kernels;
-    while (!cpu_has(kernel->features))  // the last one always runs
-        ++kernel;
-    return *kernel;
-}
 
 }  // namespace
 
@@ -230,7 +257,7 @@ int main() {
     // Two lengths in a row with none end the fill: dp[i][j] >= dp[i+1][j-1], since a longest
     // palindromic subsequence of s[i..j] without its two ends is one of s[i+1..j-1].
     int misses = k >= 0 ? 0 : 1;  // the lengths in a row just filled with no window that qualifies
-    const auto diagonal_of = chosen_kernel().fill;
+    const auto diagonal_of = cpu::first(kernels).fill;
     for (int L = 2; L <= n && misses < 2; ++L) {
         if (diagonal_of(L) <= k) {
             const std::int16_t* const cur = dp[L % 3];
@@ -492,6 +519,26 @@ void finish() {
     output = nullptr;
     if (std::fclose(file) != 0)
         fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// ---- block: cpu ----
+inline unsigned cpu::offered() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    // In the order of `names`.
+    const bool offers[] = {
+        __builtin_cpu_supports("avx2") != 0,     __builtin_cpu_supports("fma") != 0,
+        __builtin_cpu_supports("avx512f") != 0,  __builtin_cpu_supports("avx512dq") != 0,
+        __builtin_cpu_supports("avx512bw") != 0,
+    };
+    static_assert(std::size(offers) == std::size(names), "a probe for every name");
+    unsigned bits = 0;
+    for (unsigned i = 0; i < std::size(names); ++i)
+        bits |= offers[i] ? 1u << i : 0u;
+    return bits;
+#else
+    return 0;  // kernels of their own are x86-64's alone
+#endif
 }
 
 // ---- end of block ----

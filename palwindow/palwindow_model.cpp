@@ -1,5 +1,7 @@
 // What palwindow answers: the longest window, leftmost among equals, that at most k deletions
 // make a palindrome. Short words try every window; longer ones fill a table row by row.
+#include "palwindow_model.h"
+
 #include "model.h"
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 
 namespace model {
 namespace {
+
+using palwindow::longest_word;
 
 std::string window(long long first, long long last) {
     return num(first) + " " + num(last) + "\n";
@@ -78,7 +82,7 @@ Verdict reference(const std::string& in) {
         return answer(window(0, 0));
     MODEL_READ_INT(r, k, "k", {});
     const std::string word = r.word().value_or("");
-    if (word.size() > 5009)
+    if (word.size() > std::size_t{longest_word})
         return error("word of " + num(static_cast<long long>(word.size())) + " characters");
     return answer(word.size() <= tried_up_to ? every_window(word, k) : by_rows(word, k));
 }
@@ -110,7 +114,7 @@ bool form(const std::string& out) {
     if (sp == std::string::npos)
         return false;
     const std::string a = line.substr(0, sp), b = line.substr(sp + 1);
-    if (!decimal(a, false, 0, 5009) || !decimal(b, false, 0, 5009))
+    if (!decimal(a, false, 0, longest_word) || !decimal(b, false, 0, longest_word))
         return false;
     const long long x = std::stoll(a), y = std::stoll(b);
     return (x == 0 && y == 0) || (1 <= x && x <= y);
@@ -146,19 +150,30 @@ const Model& palwindow_model() {
     static const Model model = [] {
         Model m;
         m.name = "palwindow";
-        m.seeds = {"1 abca\n",        "0 abca\n", "2 abcde\n", "0 Aa\n",
-                   "-1 aaa\n",        "",         "5\n",       "3 " + std::string(5009, 'a') + "\n",
-                   "0 \xff\x80\xff\n"};
+        const auto longest = static_cast<std::size_t>(longest_word);
+        m.seeds = {
+            "1 abca\n",        "0 abca\n", "2 abcde\n", "0 Aa\n",
+            "-1 aaa\n",        "",         "5\n",       "3 " + std::string(longest, 'a') + "\n",
+            "0 \xff\x80\xff\n"};
         m.vocabulary = {"0",
                         "1",
-                        "5008",
-                        "5009",
+                        num(longest_word - 1),
+                        num(longest_word),
+                        num(longest_word + 1),
+                        "0 ",
+                        "-1 ",
+                        "a",
+                        "b",
+                        "A",
+                        "ab",
+                        "aba",
                         "abca",
                         "Aa",
                         "racecar",
-                        std::string(5009, 'b'),
-                        std::string(5010, 'b'),
-                        std::string(2500, 'a') + std::string(2509, 'b')};
+                        std::string(16, 'a'),
+                        std::string(longest, 'b'),
+                        std::string(longest + 1, 'b'),
+                        std::string(longest / 2, 'a') + std::string(longest - longest / 2, 'b')};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

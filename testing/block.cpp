@@ -1,6 +1,6 @@
 // The reading and reporting block: the one source of the pieces that every program holds a copy
 // of. Not compiled on its own; `sync-block` (testing/sync_block.cpp) writes each piece into every
-// program that marks it, and the test testing.Block.* fails where a copy differs.
+// source that marks it, and the test testing.Block.* fails where a copy differs.
 //
 // A program marks a piece with a line "// ---- block: NAME ----"; the piece runs to the next
 // marker ("// ---- block: ... ----", "// ---- addition: ... ----" or "// ---- end of block ----"),
@@ -11,10 +11,13 @@
 // `output_name`, `output_mode`), includes what the block needs and wraps both runs in an unnamed
 // namespace.
 //
-// The pieces "outside" and "words" are held by the programs that use them, each with its
-// declaration "interface: outside" or "interface: words", and "interface: cursor" by the programs
-// that call its members (every one that holds "words" does); all the others by every program. A
-// marker may stand indented, inside a class.
+// The pieces "outside", "words" and "cpu" are held by the programs that use them, each with its
+// declaration "interface: outside", "interface: words" or "interface: cpu", and "interface:
+// cursor" by the programs that call its members (every one that holds "words" does); all the
+// others by every program. A marker may stand indented, inside a class. The CPU probe, the two
+// cpu pieces, also stands alone in two more sources, each piece ended by "// ---- end of block
+// ----": troopprod/SegmentTree.h, where troopprod's kernels are chosen, and
+// testing/cpu_features.cpp, the probe the tests ask.
 //
 // Why the reader is built as it is:
 // - It streams the file through one buffer of 256 KiB, so memory does not grow with the input
@@ -90,6 +93,72 @@ class Reader {
 // ---- block: interface: words ----
 // Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
 std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
+
+// ---- block: interface: cpu ----
+// The CPU features a kernel chosen at run time may need, as __builtin_cpu_supports names them. A
+// row of a table of kernels is {"NAME", "FEATURES", ...}: FEATURES are the names it needs, split
+// by spaces ("avx2 fma"); the table is constexpr, so that a name not listed here does not
+// compile. Inline, so that a header may hold the pieces "interface: cpu" and "cpu".
+namespace cpu {
+constexpr const char* names[] = {"avx2", "fma", "avx512f", "avx512dq", "avx512bw"};
+constexpr unsigned unknown = ~0u;
+
+// The features that `list` names, as bits in the order of `names`; `unknown` when it names
+// another.
+constexpr unsigned parse(const char* list) {
+    unsigned bits = 0;
+    for (const char* at = list; *at != '\0';) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        unsigned bit = unknown;
+        for (unsigned i = 0; i < std::size(names) && bit == unknown; ++i) {
+            const char* a = at;
+            const char* b = names[i];
+            while (*b != '\0' && *a == *b) {
+                ++a;
+                ++b;
+            }
+            if (*b == '\0' && (*a == ' ' || *a == '\0'))
+                bit = 1u << i;
+        }
+        if (bit == unknown)
+            return unknown;
+        bits |= bit;
+        while (*at != ' ' && *at != '\0')
+            ++at;
+    }
+    return bits;
+}
+
+// What a kernel needs: the names and their bits. An unknown name throws, which a constant
+// expression cannot.
+struct Features {
+    const char* list;
+    unsigned bits;
+    constexpr Features(const char* named) : list(named), bits(parse(named)) {
+        if (bits == unknown)
+            throw "unknown CPU feature";
+    }
+};
+
+inline unsigned offered();  // the features this CPU offers, as bits in the order of `names`
+
+inline bool runs(const Features& needed) {
+    return (offered() & needed.bits) == needed.bits;
+}
+
+// The first row of `table` (fastest first, each with its `features`) that this CPU runs; the
+// last row needs none, so that every CPU runs it.
+template <class Kernel, std::size_t count>
+const Kernel& first(const Kernel (&table)[count]) {
+    for (const Kernel& kernel : table)
+        if (runs(kernel.features))
+            return kernel;
+    return table[count - 1];
+}
+}  // namespace cpu
 
 // ---- end of block ----
 
@@ -336,6 +405,26 @@ void finish() {
     output = nullptr;
     if (std::fclose(file) != 0)
         fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// ---- block: cpu ----
+inline unsigned cpu::offered() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    // In the order of `names`.
+    const bool offers[] = {
+        __builtin_cpu_supports("avx2") != 0,     __builtin_cpu_supports("fma") != 0,
+        __builtin_cpu_supports("avx512f") != 0,  __builtin_cpu_supports("avx512dq") != 0,
+        __builtin_cpu_supports("avx512bw") != 0,
+    };
+    static_assert(std::size(offers) == std::size(names), "a probe for every name");
+    unsigned bits = 0;
+    for (unsigned i = 0; i < std::size(names); ++i)
+        bits |= offers[i] ? 1u << i : 0u;
+    return bits;
+#else
+    return 0;  // kernels of their own are x86-64's alone
+#endif
 }
 
 // ---- end of block ----

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
+
 #include "e2e.h"
 #include "model.h"
 
@@ -285,6 +287,32 @@ TEST(Contract, WordsAcrossBlockEnds) {
                                   modelled(*m, prefix + word + suffix, "")));
             }
         }
+    }
+}
+
+// A row of a table that fails is reported at its own file and line, with what it shows.
+TEST(Table, AFailingRowPointsAtItself) {
+    const model::Model& m = model::models().front();
+    const e2e::Program program = e2e::program(m.name);
+    const std::string valid = m.seeds.front();
+    const std::string answer = m.reference(valid).output;
+    ::testing::TestPartResultArray failures;
+    const int answers_line = __LINE__ + 4;  // of the wrong answer
+    {
+        const ::testing::ScopedFakeTestPartResultReporter reporter(&failures);
+        e2e::ExpectAnswers(program, {e2e::Case{"an answer", valid, answer},
+                                     e2e::Case{"a wrong answer", valid, answer + "more\n"}});
+        e2e::ExpectRefusals(program, {e2e::Case{"an answer taken for an error", valid, "n: x"}});
+    }
+    // The wrong answer; the refusal's message and the answer it left.
+    ASSERT_EQ(failures.size(), 3);
+    for (int i = 0; i < failures.size(); ++i) {
+        EXPECT_EQ(failures.GetTestPartResult(i).file_name(), std::string(__FILE__));
+        EXPECT_EQ(failures.GetTestPartResult(i).line_number(), answers_line + (i == 0 ? 0 : 1));
+        EXPECT_NE(std::string(failures.GetTestPartResult(i).message())
+                      .find(i == 0 ? "a wrong answer: " : "an answer taken for an error: "),
+                  std::string::npos)
+            << failures.GetTestPartResult(i).message();
     }
 }
 

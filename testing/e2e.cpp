@@ -2,6 +2,7 @@
 
 #include <program_list.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -105,21 +106,45 @@ void ExpectFileFailures(const Program& program, std::string_view valid_input) {
         EXPECT_TRUE(failure.fault.empty()) << failure.what << ": " << failure.fault;
 }
 
-void ExpectAnswers(const Program& program, const std::vector<Case>& cases) {
-    for (const Case& c : cases) {
-        SCOPED_TRACE(shown(c));
-        EXPECT_TRUE(Answers(program.run(c.input), c.expected));
+std::string probed_kernel(const std::string& source) {
+    const std::string command =
+        std::string(CPU_FEATURES) + " --kernel '" + SOURCE_DIR + "/" + source + "' 2>&1";
+    std::FILE* const probe = popen(command.c_str(), "r");
+    if (probe == nullptr) {
+        ADD_FAILURE() << "cannot start " << command;
+        return "";
     }
+    std::string said;
+    char bytes[256];
+    for (std::size_t got; (got = std::fread(bytes, 1, sizeof bytes, probe)) != 0;)
+        said.append(bytes, got);
+    if (pclose(probe) != 0 || said.empty() || said.back() != '\n') {
+        ADD_FAILURE() << command << ": " << said;
+        return "";
+    }
+    said.pop_back();
+    return said;
+}
+
+void ExpectAnswers(const Program& program, const std::vector<Case>& cases) {
+    for (const Case& c : cases)
+        if (const auto answered = Answers(program.run(c.input), c.expected); !answered)
+            ADD_FAILURE_AT(c.file, c.line) << shown(c) << ": " << answered.message();
 }
 
 void ExpectRefusals(const Program& program, const std::vector<Case>& cases) {
     const std::string name = fs::path(program.path).filename().string();
     for (const Case& c : cases) {
-        SCOPED_TRACE(shown(c));
         const Outcome outcome = program.run(c.input);
-        EXPECT_TRUE(
-            FailsWith(outcome, name + ": " + program.input_name + ": " + c.expected + "\n"));
-        EXPECT_EQ(outcome.output, std::optional<std::string>(""));
+        if (const auto refused =
+                FailsWith(outcome, name + ": " + program.input_name + ": " + c.expected + "\n");
+            !refused)
+            ADD_FAILURE_AT(c.file, c.line) << shown(c) << ": " << refused.message();
+        if (outcome.output != std::optional<std::string>(""))
+            ADD_FAILURE_AT(c.file, c.line)
+                << shown(c) << ": the output file holds "
+                << (outcome.output ? "\"" + runner::escaped(*outcome.output, 200) + "\""
+                                   : std::string("nothing: it is missing"));
     }
 }
 

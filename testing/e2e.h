@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runner.h"
@@ -58,13 +59,29 @@ Program program(const std::string& name);
 // the program's C runtime words them. `valid_input` is any input the program answers.
 void ExpectFileFailures(const Program& program, std::string_view valid_input);
 
-// One row of a table: what it shows (the input is shown where this is empty), the input, and the
-// answer or the message expected of it.
+// One row of a table: what it shows (the input is shown where this is empty), the input, the
+// answer or the message expected of it, and where the row is written, at which a failure of it is
+// reported. A row is spelled Case{...}, which takes the row's own file and line; a bare {...} in a
+// list does not compile, as GCC would take the line of the call for it.
 struct Case {
+    explicit Case(std::string shows, std::string given, std::string wanted,
+                  const char* in_file = __builtin_FILE(), int at_line = __builtin_LINE())
+        : what(std::move(shows)),
+          input(std::move(given)),
+          expected(std::move(wanted)),
+          file(in_file),
+          line(at_line) {}
     std::string what;
     std::string input;
     std::string expected;
+    const char* file;
+    int line;
 };
+
+// The NAME of the kernel that the CPU probe (testing/cpu_features.cpp) picks on this CPU from the
+// kernel table in `source`, a path from the source folder; empty, after a test failure with the
+// probe's message, where it picks none.
+std::string probed_kernel(const std::string& source);
 
 // Each case is answered with exactly `expected` (Answers).
 void ExpectAnswers(const Program& program, const std::vector<Case>& cases);

@@ -225,6 +225,10 @@ const std::vector<std::string>& common_vocabulary() {
         std::string(100000, 'a'),
         std::string(99999, '0') + "5",
         "-" + std::string(99999, '0') + "3",
+        "00000000000000000000002147483647",
+        "+1",
+        " ",
+        "\n",
     };
     return v;
 }

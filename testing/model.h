@@ -23,8 +23,9 @@ struct Verdict {
     // item); otherwise the file is empty or absent.
     enum Kind { Answer, Error } kind = Answer;
     std::string output;
-    // The input asks for more work than a fuzz run should take (a valid case whose cost grows
-    // with the product of two counts): not run.
+    // The input asks for more work than the reference should take (a valid case whose cost
+    // grows with the product of two counts): a fuzz run skips it, a replay runs it without
+    // checking the answer.
     bool costly = false;
     // Why the reference rejects the input; where a test needs it, the program's own message
     // after "PROGRAM: FILE: ".

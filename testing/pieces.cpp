@@ -5,6 +5,8 @@
 #include <set>
 #include <utility>
 
+#include "program_list.h"
+
 namespace {
 
 // What a marker line "// ---- WHAT ----" says, indented or not; empty for any other line.
@@ -19,8 +21,12 @@ std::string marker_of(const std::string& line) {
 }
 
 // The pieces that only the programs using them hold.
-const std::set<std::string> optional = {"outside", "words", "interface: outside",
-                                        "interface: words", "interface: cursor"};
+const std::set<std::string> optional = {
+    "outside",           "words",         "cpu", "interface: outside", "interface: words",
+    "interface: cursor", "interface: cpu"};
+
+// The pieces a part may hold.
+const std::set<std::string> standalone = {"interface: cpu", "cpu"};
 
 const Piece* find(const Pieces& in, const std::string& name) {
     for (const Piece& piece : in.pieces)
@@ -86,14 +92,23 @@ std::string text_of(const Pieces& of, const Piece& piece) {
     return of.source.substr(piece.begin, piece.end - piece.begin);
 }
 
-std::vector<std::string> faults(const std::string& program, const Pieces& copy,
-                                const Pieces& canonical) {
+std::vector<Holder> holders() {
+    std::vector<Holder> all;
+    for (const ProgramEntry& program : program_list)
+        all.push_back({program.name, std::string(program.name) + "/" + program.name + ".cpp"});
+    for (const char* part : {"troopprod/SegmentTree.h", "testing/cpu_features.cpp"})
+        all.push_back({part, part, false});
+    return all;
+}
+
+std::vector<std::string> faults(const Holder& holder, const Pieces& copy, const Pieces& canonical) {
     std::vector<std::string> found;
-    auto fault = [&](const std::string& what) { found.push_back(program + ": " + what); };
+    auto fault = [&](const std::string& what) { found.push_back(holder.name + ": " + what); };
     // The pieces it must hold, in the canonical order.
     std::vector<std::string> expected;
     for (const Piece& piece : canonical.pieces)
-        if (!optional.count(piece.name) || find(copy, piece.name) != nullptr)
+        if (holder.whole ? !optional.count(piece.name) || find(copy, piece.name) != nullptr
+                         : standalone.count(piece.name) && find(copy, piece.name) != nullptr)
             expected.push_back(piece.name);
     std::vector<std::string> held;
     for (const Piece& piece : copy.pieces)
@@ -104,7 +119,7 @@ std::vector<std::string> faults(const std::string& program, const Pieces& copy,
             names += (names.empty() ? "" : ", ") + name;
         fault("its pieces are not, in this order: " + names);
     }
-    for (const char* name : {"outside", "words"})
+    for (const char* name : {"outside", "words", "cpu"})
         if ((find(copy, name) != nullptr) !=
             (find(copy, std::string("interface: ") + name) != nullptr))
             fault(std::string("holds one of \"") + name + "\" and \"interface: " + name +
@@ -115,8 +130,8 @@ std::vector<std::string> faults(const std::string& program, const Pieces& copy,
         fault("the pieces do not stand in two runs, each ended by \"// ---- end of block ----\"");
     const Piece* interface = find(copy, "interface");
     const Piece* report = find(copy, "report");
-    if (interface == nullptr || report == nullptr || copy.main_line < interface->line ||
-        copy.main_line > report->line)
+    if (holder.whole && (interface == nullptr || report == nullptr ||
+                         copy.main_line < interface->line || copy.main_line > report->line))
         fault("`int main(` does not stand between the interface and the definitions");
     for (const Piece& piece : copy.pieces) {
         const Piece* model = find(canonical, piece.name);

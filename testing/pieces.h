@@ -28,10 +28,21 @@ Pieces parse_pieces(std::string source);
 // The text of `piece` in `of`.
 std::string text_of(const Pieces& of, const Piece& piece);
 
-// What is wrong with the copy `copy` of `canonical` in the program `program`, one line a fault
-// ("troopprod: piece \"reader\" differs from block.cpp from line 12 on"); empty when nothing is.
-std::vector<std::string> faults(const std::string& program, const Pieces& copy,
-                                const Pieces& canonical);
+// A source that holds pieces: a program's own, which holds the block in two runs around its
+// main, or a part, which holds only the pieces of the CPU probe.
+struct Holder {
+    std::string name;  // what a fault names: the program, or the part's path
+    std::string path;  // from the source folder
+    bool whole = true;
+};
+
+// Every source that holds pieces: each program's PROGRAM/PROGRAM.cpp, then the parts.
+std::vector<Holder> holders();
+
+// What is wrong with the copy `copy` of `canonical` in `holder`, one line a fault ("troopprod:
+// piece \"reader\" differs from block.cpp from line 12 on (block.cpp: line 208)"); empty when
+// nothing is.
+std::vector<std::string> faults(const Holder& holder, const Pieces& copy, const Pieces& canonical);
 
 // `copy` with every piece it marks holding the canonical text.
 std::string synced(const Pieces& copy, const Pieces& canonical);

@@ -1,12 +1,12 @@
-// sync_block SOURCE_DIR: writes the canonical text of testing/block.cpp into every piece that each
-// program's source marks, and names the sources it changed. Run it through the build:
+// sync_block SOURCE_DIR: writes the canonical text of testing/block.cpp into every piece that a
+// source marks (each program's and the parts that hold the CPU probe), and names the sources it
+// changed. Run it through the build:
 //     cmake --build build/release --target sync-block
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "pieces.h"
-#include "program_list.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = 0;
-    for (const ProgramEntry& program : program_list) {
-        const std::string path = root + "/" + program.name + "/" + program.name + ".cpp";
+    for (const Holder& holder : holders()) {
+        const std::string path = root + "/" + holder.path;
         Pieces copy;
         if (!read_pieces(path, copy)) {
             std::fprintf(stderr, "sync_block: cannot read %s\n", path.c_str());

@@ -19,8 +19,78 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
+
+// ---- block: interface: cpu ----
+// The CPU features a kernel chosen at run time may need, as __builtin_cpu_supports names them. A
+// row of a table of kernels is {"NAME", "FEATURES", ...}: FEATURES are the names it needs, split
+// by spaces ("avx2 fma"); the table is constexpr, so that a name not listed here does not
+// compile. Inline, so that a header may hold the pieces "interface: cpu" and "cpu".
+namespace cpu {
+constexpr const char* names[] = {"avx2", "fma", "avx512f", "avx512dq", "avx512bw"};
+constexpr unsigned unknown = ~0u;
+
+// The features that `list` names, as bits in the order of `names`; `unknown` when it names
+// another.
+constexpr unsigned parse(const char* list) {
+    unsigned bits = 0;
+    for (const char* at = list; *at != '\0';) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        unsigned bit = unknown;
+        for (unsigned i = 0; i < std::size(names) && bit == unknown; ++i) {
+            const char* a = at;
+            const char* b = names[i];
+            while (*b != '\0' && *a == *b) {
+                ++a;
+                ++b;
+            }
+            if (*b == '\0' && (*a == ' ' || *a == '\0'))
+                bit = 1u << i;
+        }
+        if (bit == unknown)
+            return unknown;
+        bits |= bit;
+        while (*at != ' ' && *at != '\0')
+            ++at;
+    }
+    return bits;
+}
+
+// What a kernel needs: the names and their bits. An unknown name throws, which a constant
+// expression cannot.
+struct Features {
+    const char* list;
+    unsigned bits;
+    constexpr Features(const char* named) : list(named), bits(parse(named)) {
+        if (bits == unknown)
+            throw "unknown CPU feature";
+    }
+};
+
+inline unsigned offered();  // the features this CPU offers, as bits in the order of `names`
+
+inline bool runs(const Features& needed) {
+    return (offered() & needed.bits) == needed.bits;
+}
+
+// The first row of `table` (fastest first, each with its `features`) that this CPU runs; the
+// last row needs none, so that every CPU runs it.
+template <class Kernel, std::size_t count>
+const Kernel& first(const Kernel (&table)[count]) {
+    for (const Kernel& kernel : table)
+        if (runs(kernel.features))
+            return kernel;
+    return table[count - 1];
+}
+}  // namespace cpu
+
+// ---- end of block ----
 
 constexpr int maxn = 100010;
 constexpr int MOD = 1000003;
@@ -169,11 +239,10 @@ class SegmentTree {
         }
     }
 
-    // One set of the update's kernels, and the CPU features it needs, as __builtin_cpu_supports
-    // names them, split by spaces.
+    // One set of the update's kernels, and the CPU features it needs.
     struct Kernels {
         const char* name;
-        const char* features;
+        cpu::Features features;
         void (*add)(int* x, int count, int value);
         void (*merge)(int* parent, const int* child, int count);
     };
@@ -181,19 +250,8 @@ class SegmentTree {
     // Every set, fastest first; the last is the portable loops, which every CPU runs.
     static const Kernels kernelSets[];
 
-    // Whether this CPU offers every feature named in `features`.
-    static bool cpuHas(const char* features);
-
-    // The first set this CPU supports, chosen once, at the first call.
-    static const Kernels& kernels() {
-        static const Kernels& chosen = []() -> const Kernels& {
-            const Kernels* set = kernelSets;
-            while (!cpuHas(set->features))  // the last set always is
-                ++set;
-            return *set;
-        }();
-        return chosen;
-    }
+    // The first set this CPU runs, chosen once, at the first call.
+    static const Kernels& kernels();
 };
 
 namespace segment_tree_kernels {
@@ -207,8 +265,8 @@ inline void mergeRowPortable(int* parent, const int* child, int count) {
 
 }  // namespace segment_tree_kernels
 
-// Everything specific to x86-64 stands below: the vector kernels, the CPU probe and the table that
-// offers them. Other machines run the portable loops, which GCC vectorises for them at -O3.
+// Everything specific to x86-64 stands below: the vector kernels and the table that offers them.
+// Other machines run the portable loops, which GCC vectorises for them at -O3.
 #if defined(__x86_64__)
 #include <immintrin.h>
 
@@ -274,45 +332,41 @@ namespace segment_tree_kernels {
 
 }  // namespace segment_tree_kernels
 
-inline bool SegmentTree::cpuHas(const char* features) {
-    __builtin_cpu_init();
-    for (const char* name = features; *name != '\0';) {
-        // Whether the name at `name`, up to a space or the end, is `feature`.
-        const auto is = [name](const char* feature) {
-            const char* c = name;
-            while (*feature != '\0' && *c == *feature) {
-                ++c;
-                ++feature;
-            }
-            return *feature == '\0' && (*c == ' ' || *c == '\0');
-        };
-        const bool has = is("avx512f")    ? __builtin_cpu_supports("avx512f")
-                         : is("avx512dq") ? __builtin_cpu_supports("avx512dq")
-                         : is("avx2")     ? __builtin_cpu_supports("avx2")
-                         : is("fma")      ? __builtin_cpu_supports("fma")
-                                          : false;
-        if (!has)
-            return false;
-        while (*name != ' ' && *name != '\0')
-            ++name;
-        while (*name == ' ')
-            ++name;
-    }
-    return true;
-}
-
-inline const SegmentTree::Kernels SegmentTree::kernelSets[] = {
+inline constexpr SegmentTree::Kernels SegmentTree::kernelSets[] = {
     {"avx512", "avx512f avx512dq", segment_tree_kernels::addRowAvx512,
      segment_tree_kernels::mergeRowAvx512},
     {"avx2", "avx2 fma", segment_tree_kernels::addRowAvx2, segment_tree_kernels::mergeRowAvx2},
     {"portable", "", segment_tree_kernels::addRowPortable, segment_tree_kernels::mergeRowPortable},
 };
 #else
-inline bool SegmentTree::cpuHas(const char* features) {
-    return *features == '\0';
-}
-
-inline const SegmentTree::Kernels SegmentTree::kernelSets[] = {
+inline constexpr SegmentTree::Kernels SegmentTree::kernelSets[] = {
     {"portable", "", segment_tree_kernels::addRowPortable, segment_tree_kernels::mergeRowPortable},
 };
 #endif
+
+inline const SegmentTree::Kernels& SegmentTree::kernels() {
+    static const Kernels& chosen = cpu::first(kernelSets);
+    return chosen;
+}
+
+// ---- block: cpu ----
+inline unsigned cpu::offered() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    // In the order of `names`.
+    const bool offers[] = {
+        __builtin_cpu_supports("avx2") != 0,     __builtin_cpu_supports("fma") != 0,
+        __builtin_cpu_supports("avx512f") != 0,  __builtin_cpu_supports("avx512dq") != 0,
+        __builtin_cpu_supports("avx512bw") != 0,
+    };
+    static_assert(std::size(offers) == std::size(names), "a probe for every name");
+    unsigned bits = 0;
+    for (unsigned i = 0; i < std::size(names); ++i)
+        bits |= offers[i] ? 1u << i : 0u;
+    return bits;
+#else
+    return 0;  // kernels of their own are x86-64's alone
+#endif
+}
+
+// ---- end of block ----

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e.h"
+
 namespace {
 
 // The tree is 1.6 MB: tests keep it on the heap.
@@ -281,7 +283,7 @@ namespace {
 class Kernels : public testing::TestWithParam<int> {
   protected:
     void SetUp() override {
-        if (!SegmentTree::cpuHas(set().features))
+        if (!cpu::runs(set().features))
             GTEST_SKIP() << "this CPU does not run the " << set().name << " kernels";
     }
     static const SegmentTree::Kernels& set() { return SegmentTree::kernelSets[GetParam()]; }
@@ -371,14 +373,9 @@ INSTANTIATE_TEST_SUITE_P(SegmentTree, Kernels,
                              return std::string(SegmentTree::kernelSets[param.param].name);
                          });
 
-// The tree runs the first set this CPU supports, and some set always is.
-TEST(SegmentTree, KernelsAreTheFirstSetThisCpuRuns) {
-    const SegmentTree::Kernels* first = nullptr;
-    for (const SegmentTree::Kernels& set : SegmentTree::kernelSets)
-        if (first == nullptr && SegmentTree::cpuHas(set.features))
-            first = &set;
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(&SegmentTree::kernels(), first) << SegmentTree::kernels().name;
+// The tree runs the set that the CPU probe picks from the table in the source.
+TEST(SegmentTree, KernelsAreTheProbesChoice) {
+    EXPECT_EQ(SegmentTree::kernels().name, e2e::probed_kernel("troopprod/SegmentTree.h"));
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
 // What troopprod answers: the requests applied to a plain vector, each product taken one factor
 // at a time.
+#include "troopprod_model.h"
+
 #include "model.h"
 
 namespace model {
 namespace {
 
-constexpr std::int32_t troop_mod = 1000003;
+using troopprod::most_values;
+constexpr std::int32_t troop_mod = troopprod::mod;
 
 Verdict reference(const std::string& in) {
     Reader r(in);
     MODEL_READ_INT(r, n, "n", {});
-    if (n < 0 || n > 131072)
-        return error("n = " + num(n) + " is outside 0..131072");
+    if (n < 0 || n > most_values)
+        return error("n = " + num(n) + " is outside 0.." + num(most_values));
     std::vector<std::int32_t> a(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
         MODEL_READ_INT(r, v, "value " + num(i + 1), {});
@@ -79,10 +82,11 @@ std::string generate(Rng& rng) {
 
 // The largest case the data model takes.
 std::string capacity() {
-    std::string s = "131072\n";
-    for (int i = 0; i < 131072; ++i)
+    std::string s = num(most_values) + "\n";
+    for (int i = 0; i < most_values; ++i)
         s += i % 7 == 0 ? "-1000002 " : "3 ";
-    return s + "\n4\n1 1 131072\n0 1 131072\n2 131072 1\n1 65536 65540\n";
+    const std::string last = num(most_values);
+    return s + "\n4\n1 1 " + last + "\n0 1 " + last + "\n2 " + last + " 1\n1 65536 65540\n";
 }
 
 }  // namespace
@@ -98,8 +102,28 @@ const Model& troopprod_model() {
                    "1\n7\n3\n0 1 1\n1 1 1\n5 1 1\n",
                    "2\n1 2\n-3\n",
                    capacity()};
-        m.vocabulary = {"0",       "1",       "2",        "-1", "131072", "131073",
-                        "1000002", "1000003", "-1000003", "3",  "100"};
+        m.vocabulary = {"0",
+                        "1",
+                        "2",
+                        "-1",
+                        "3",
+                        "100",
+                        num(most_values - 1),
+                        num(most_values),
+                        num(most_values + 1),
+                        "1000002",
+                        "1000003",
+                        "1000004",
+                        "-1000002",
+                        "-1000003",
+                        "2000006",
+                        "0 1 1",
+                        "1 1 1",
+                        "2 1 1",
+                        "-1 1 1",
+                        "1 2 1",
+                        "0 0 1",
+                        "\n1 1 1\n"};
         m.generate = generate;
         m.form = form;
         m.reference = reference;

@@ -6,12 +6,16 @@
 
 #include "e2e.h"
 #include "model.h"
+#include "troopprod_model.h"
 
 namespace {
 
+using e2e::Case;
+
 const e2e::Program troopprod = e2e::program("troopprod");
 
-constexpr int mod = 1000003;
+using model::troopprod::mod;
+using model::troopprod::most_values;
 
 struct Request {
     int type, l, r;
@@ -41,38 +45,39 @@ TEST(Answers, Requests) {
     e2e::ExpectAnswers(
         troopprod,
         {
-            {"a whole range", "3\n1 2 3\n1\n1 1 3\n", "6\n"},
-            {"single positions and sub-ranges", "4\n2 3 5 7\n4\n1 3 3\n1 1 2\n1 2 4\n1 4 4\n",
-             "5\n6\n105\n7\n"},
-            {"increments apply before later queries", "3\n1 2 3\n3\n0 1 2\n1 1 3\n1 1 1\n",
-             "18\n2\n"},
-            {"an increment with l > r changes nothing", "3\n1 2 3\n2\n0 3 1\n1 1 3\n", "6\n"},
-            {"a query with l > r is 1", "3\n0 0 0\n2\n1 2 1\n1 3 1\n", "1\n1\n"},
-            {"types other than 0 are queries", "2\n4 5\n3\n2 1 2\n-1 1 1\n2147483647 2 2\n",
-             "20\n4\n5\n"},
-            {"only increments", "2\n1 2\n2\n0 1 2\n0 2 2\n", ""},
-            {"q = 0", "2\n1 2\n0\n", ""},
-            {"q negative", "2\n1 2\n-5\n1 1 2\n", ""},
-            {"n = 0 and q = 0", "0\n0\n", ""},
-            {"1000002 plus one is 0, one more is 1",
-             "3\n1000002 2 3\n5\n0 1 1\n1 1 3\n1 2 3\n0 1 1\n1 1 3\n", "0\n6\n6\n"},
-            {"values are reduced keeping their sign",
-             "6\n1000003 -1 -1000004 2147483647 -2147483648 1000008\n6\n1 1 1\n1 2 2\n1 3 3\n1 4 "
-             "4\n1 "
-             "5 5\n1 6 6\n",
-             "0\n-1\n-1\n" + std::to_string(2147483647 % mod) + "\n" +
-                 std::to_string((-2147483647 - 1) % mod) + "\n5\n"},
-            {"negative products keep their sign",
-             "3\n-1 5 -1000002\n4\n1 1 2\n1 1 3\n1 2 3\n1 3 3\n",
-             "-5\n999998\n-999998\n-1000002\n"},
-            {"negative values move toward 0", "2\n-2 7\n4\n0 1 1\n1 1 2\n0 1 1\n1 1 2\n",
-             "-7\n0\n"},
-            {"the largest magnitudes do not overflow",
-             "4\n1000002 1000002 -1000002 1000002\n3\n1 1 2\n1 2 3\n1 1 4\n", "1\n-1\n-1\n"},
-            {"input after the last request is not read",
-             "1\n5\n1\n1 1 1\nnot even numbers 99999999999", "5\n"},
-            {"a numeral cut short right after the last request", "1\n5\n1\n1 1 1x", "5\n"},
-            {"no line break at the end", "1\n9\n1\n1 1 1", "9\n"},
+            Case{"a whole range", "3\n1 2 3\n1\n1 1 3\n", "6\n"},
+            Case{"single positions and sub-ranges", "4\n2 3 5 7\n4\n1 3 3\n1 1 2\n1 2 4\n1 4 4\n",
+                 "5\n6\n105\n7\n"},
+            Case{"increments apply before later queries", "3\n1 2 3\n3\n0 1 2\n1 1 3\n1 1 1\n",
+                 "18\n2\n"},
+            Case{"an increment with l > r changes nothing", "3\n1 2 3\n2\n0 3 1\n1 1 3\n", "6\n"},
+            Case{"a query with l > r is 1", "3\n0 0 0\n2\n1 2 1\n1 3 1\n", "1\n1\n"},
+            Case{"types other than 0 are queries", "2\n4 5\n3\n2 1 2\n-1 1 1\n2147483647 2 2\n",
+                 "20\n4\n5\n"},
+            Case{"only increments", "2\n1 2\n2\n0 1 2\n0 2 2\n", ""},
+            Case{"q = 0", "2\n1 2\n0\n", ""},
+            Case{"q negative", "2\n1 2\n-5\n1 1 2\n", ""},
+            Case{"n = 0 and q = 0", "0\n0\n", ""},
+            Case{"1000002 plus one is 0, one more is 1",
+                 "3\n1000002 2 3\n5\n0 1 1\n1 1 3\n1 2 3\n0 1 1\n1 1 3\n", "0\n6\n6\n"},
+            Case{"values are reduced keeping their sign",
+                 "6\n1000003 -1 -1000004 2147483647 -2147483648 1000008\n6\n1 1 1\n1 2 2\n1 3 3\n1 "
+                 "4 "
+                 "4\n1 "
+                 "5 5\n1 6 6\n",
+                 "0\n-1\n-1\n" + std::to_string(2147483647 % mod) + "\n" +
+                     std::to_string((-2147483647 - 1) % mod) + "\n5\n"},
+            Case{"negative products keep their sign",
+                 "3\n-1 5 -1000002\n4\n1 1 2\n1 1 3\n1 2 3\n1 3 3\n",
+                 "-5\n999998\n-999998\n-1000002\n"},
+            Case{"negative values move toward 0", "2\n-2 7\n4\n0 1 1\n1 1 2\n0 1 1\n1 1 2\n",
+                 "-7\n0\n"},
+            Case{"the largest magnitudes do not overflow",
+                 "4\n1000002 1000002 -1000002 1000002\n3\n1 1 2\n1 2 3\n1 1 4\n", "1\n-1\n-1\n"},
+            Case{"input after the last request is not read",
+                 "1\n5\n1\n1 1 1\nnot even numbers 99999999999", "5\n"},
+            Case{"a numeral cut short right after the last request", "1\n5\n1\n1 1 1x", "5\n"},
+            Case{"no line break at the end", "1\n9\n1\n1 1 1", "9\n"},
         });
 }
 
@@ -111,14 +116,16 @@ TEST(Answers, EveryRangeOfShortSequences) {
 }
 
 TEST(Answers, FullCapacity) {
-    std::vector<int> values(131072);
+    std::vector<int> values(most_values);
     std::mt19937 rng(11);
     for (int& v : values)
         v = static_cast<int>(rng() % 2000000001u) - 1000000000;
     values[0] = 1000002;
     const std::vector<Request> requests = {
-        {1, 1, 131072}, {1, 2, 131072},    {0, 1, 131072},      {1, 1, 131072},
-        {1, 2, 131072}, {1, 70000, 70001}, {0, 131072, 131072}, {1, 131071, 131072}};
+        {1, 1, most_values},           {1, 2, most_values},
+        {0, 1, most_values},           {1, 1, most_values},
+        {1, 2, most_values},           {1, 70000, 70001},
+        {0, most_values, most_values}, {1, most_values - 1, most_values}};
     ExpectModelled(values, requests);
 }
 
@@ -134,36 +141,40 @@ TEST(Answers, LongInputAndOutput) {
 }
 
 TEST(BadInput, NamesTheItem) {
+    const std::string values_range = "0.." + std::to_string(most_values);
     // Nothing was answered before the fault.
     e2e::ExpectRefusals(
         troopprod,
         {
-            {"n negative", "-1\n0\n", "n = -1 is outside 0..131072"},
-            {"n above the capacity", "131073\n", "n = 131073 is outside 0..131072"},
-            {"an empty file", "", "n: expected an integer, found the end of the input"},
-            {"n not a number", "five\n", "n: expected an integer, found \"five\""},
-            {"a value missing", "3\n1 2\n",
-             "value 3: expected an integer, found the end of the input"},
-            {"a value not a number", "2\n1 two\n", "value 2: expected an integer, found \"two\""},
-            {"a value too big", "2\n1 2147483648\n", "value 2: 2147483648 does not fit in 32 bits"},
-            {"q missing", "2\n1 2\n", "q: expected an integer, found the end of the input"},
-            {"q too big", "2\n1 2\n2147483648\n", "q: 2147483648 does not fit in 32 bits"},
-            {"q not a number", "2\n1 2\nq\n", "q: expected an integer, found \"q\""},
-            {"a type not a number", "2\n1 2\n1\nx 1 2\n",
-             "request 1: type: expected an integer, found \"x\""},
-            {"l missing", "2\n1 2\n1\n1\n",
-             "request 1: l: expected an integer, found the end of the input"},
-            {"r missing", "2\n1 2\n1\n1 1\n",
-             "request 1: r: expected an integer, found the end of the input"},
-            {"r is read before l is checked", "2\n1 2\n1\n1 12x 1\n",
-             "request 1: r: expected an integer, found \"x\""},
-            {"l = 0", "2\n1 2\n1\n1 0 2\n", "request 1: l = 0 is outside 1..2"},
-            {"l beyond n", "2\n1 2\n1\n0 3 2\n", "request 1: l = 3 is outside 1..2"},
-            {"r = 0", "2\n1 2\n1\n1 1 0\n", "request 1: r = 0 is outside 1..2"},
-            {"r beyond n", "2\n1 2\n1\n0 2 3\n", "request 1: r = 3 is outside 1..2"},
-            {"l is checked before r", "2\n1 2\n1\n1 0 3\n", "request 1: l = 0 is outside 1..2"},
-            {"l negative", "2\n1 2\n1\n1 -1 1\n", "request 1: l = -1 is outside 1..2"},
-            {"a request with n = 0", "0\n1\n1 1 1\n", "request 1: l = 1 is outside 1..0"},
+            Case{"n negative", "-1\n0\n", "n = -1 is outside " + values_range},
+            Case{"n above the capacity", std::to_string(most_values + 1) + "\n",
+                 "n = " + std::to_string(most_values + 1) + " is outside " + values_range},
+            Case{"an empty file", "", "n: expected an integer, found the end of the input"},
+            Case{"n not a number", "five\n", "n: expected an integer, found \"five\""},
+            Case{"a value missing", "3\n1 2\n",
+                 "value 3: expected an integer, found the end of the input"},
+            Case{"a value not a number", "2\n1 two\n",
+                 "value 2: expected an integer, found \"two\""},
+            Case{"a value too big", "2\n1 2147483648\n",
+                 "value 2: 2147483648 does not fit in 32 bits"},
+            Case{"q missing", "2\n1 2\n", "q: expected an integer, found the end of the input"},
+            Case{"q too big", "2\n1 2\n2147483648\n", "q: 2147483648 does not fit in 32 bits"},
+            Case{"q not a number", "2\n1 2\nq\n", "q: expected an integer, found \"q\""},
+            Case{"a type not a number", "2\n1 2\n1\nx 1 2\n",
+                 "request 1: type: expected an integer, found \"x\""},
+            Case{"l missing", "2\n1 2\n1\n1\n",
+                 "request 1: l: expected an integer, found the end of the input"},
+            Case{"r missing", "2\n1 2\n1\n1 1\n",
+                 "request 1: r: expected an integer, found the end of the input"},
+            Case{"r is read before l is checked", "2\n1 2\n1\n1 12x 1\n",
+                 "request 1: r: expected an integer, found \"x\""},
+            Case{"l = 0", "2\n1 2\n1\n1 0 2\n", "request 1: l = 0 is outside 1..2"},
+            Case{"l beyond n", "2\n1 2\n1\n0 3 2\n", "request 1: l = 3 is outside 1..2"},
+            Case{"r = 0", "2\n1 2\n1\n1 1 0\n", "request 1: r = 0 is outside 1..2"},
+            Case{"r beyond n", "2\n1 2\n1\n0 2 3\n", "request 1: r = 3 is outside 1..2"},
+            Case{"l is checked before r", "2\n1 2\n1\n1 0 3\n", "request 1: l = 0 is outside 1..2"},
+            Case{"l negative", "2\n1 2\n1\n1 -1 1\n", "request 1: l = -1 is outside 1..2"},
+            Case{"a request with n = 0", "0\n1\n1 1 1\n", "request 1: l = 1 is outside 1..0"},
         });
 }
 
