@@ -64,7 +64,13 @@ if(GZIP)
     list(APPEND docs ${changelog})
 endif()
 
-install(FILES ${package_dir}/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# On Windows the licence and the changelog as they stand, LICENSE.txt and CHANGELOG.md.
+if(WIN32)
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME LICENSE.txt)
+    install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+    install(FILES ${package_dir}/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 
 # What the tests man.PROGRAM check a page with: each of groff, mandoc, man and whatis that is found.
 if(BUILD_TESTING)
@@ -84,16 +90,40 @@ if(BUILD_TESTING)
         -P ${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 endif()
 
+# On Windows the manual pages are HTML (mandoc -T html) beside the README.
+if(WIN32)
+    find_program(MANDOC mandoc)
+    if(NOT MANDOC)
+        message(STATUS "No mandoc: the manual pages are installed as roff, not HTML")
+    endif()
+endif()
+
 # After the table of programs: installs the manual pages add_program listed, and makes them with
 # the rest in the target `docs`.
 function(package_pages)
     get_property(pages GLOBAL PROPERTY man_pages)
-    install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    if(WIN32 AND MANDOC)
+        set(roff_pages ${pages})
+        list(TRANSFORM roff_pages REPLACE "[.]gz$" "")
+        set(pages "")
+        foreach(roff IN LISTS roff_pages)
+            string(REGEX REPLACE "[.]1$" ".html" html ${roff})
+            add_custom_command(OUTPUT ${html}
+                COMMAND ${MANDOC} -T html -W warning,stop ${roff} > ${html}
+                DEPENDS ${roff} VERBATIM)
+            list(APPEND pages ${html})
+        endforeach()
+        install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    elseif(WIN32)
+        install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    else()
+        install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
     add_custom_target(docs ALL DEPENDS ${pages} ${docs})
     add_dependencies(examples docs)
 endfunction()
 
-if(STATIC_PROGRAMS)
+if(STATIC_PROGRAMS AND NOT WIN32)
     file(CONFIGURE OUTPUT ${package_dir}/lintian-overrides CONTENT
 "# The programs are linked statically on purpose: a small case's run takes most of its time
 # loading the C++ runtime when linked dynamically, and none of it static.
@@ -124,6 +154,9 @@ digitmod (a modular formula), fiverow (five in a row on a board), hoopscore
 largest product) and gapflip (the parity of the gaps in a list). Each has a
 manual page and an example.]])
     set(CPACK_GENERATOR TGZ)
+    if(WIN32)
+        set(CPACK_GENERATOR ZIP)
+    endif()
     set(CPACK_STRIP_FILES ON)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -138,8 +138,8 @@ TEST(Answers, OneLineInALargeBoard) {
     const int m = 1500;
     std::mt19937 rng(99);
     std::vector<std::string> rows(n, std::string(m, 'x'));
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < m; ++j)
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < rows[i].size(); ++j)
             rows[i][j] = (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
     auto board = [&](const std::vector<std::string>& s, const std::string& gap) {
         std::string input = std::to_string(n) + " " + std::to_string(m) + "\n";
@@ -158,7 +158,8 @@ TEST(Answers, OneLineInALargeBoard) {
         std::vector<std::string> s = rows;
         const int i0 = d.di < 0 ? n - 1 : n - 5;
         for (int k = 0; k < 5; ++k)
-            s[i0 + k * d.di][m - 5 + k * d.dj] = 'z';
+            s[static_cast<std::size_t>(i0 + k * d.di)][static_cast<std::size_t>(m - 5 + k * d.dj)] =
+                'z';
         EXPECT_TRUE(e2e::Answers(fiverow.run(board(s, "\n")), yes));
         EXPECT_TRUE(e2e::Answers(fiverow.run(board(s, "\r\n" + std::string(700, ' '))), yes));
         // Only four of the five within the examined columns.

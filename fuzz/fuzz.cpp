@@ -181,8 +181,8 @@ std::uint64_t mix(std::uint64_t x) {
 
 std::uint64_t name_hash(const std::string& s) {
     std::uint64_t h = 1469598103934665603ULL;
-    for (unsigned char c : s)
-        h = (h ^ c) * 1099511628211ULL;
+    for (const char c : s)
+        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
     return h;
 }
 

@@ -182,18 +182,20 @@ TEST(MatchesModel, Random) {
         // above 64 points a step can find every listed neighbour visited and scan the rest
         const int n = static_cast<int>(round % 2 ? rng() % 13 : 50 + rng() % 40);
         const std::int64_t span = spans[rng() % 6];
-        std::vector<Point> p(n);
+        std::vector<Point> p(static_cast<std::size_t>(n));
         for (Point& q : p) {
-            q.x = static_cast<std::int64_t>(rng() % (2 * span + 1)) - span;
-            q.y = static_cast<std::int64_t>(rng() % (2 * span + 1)) - span;
+            q.x =
+                static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(2 * span + 1)) - span;
+            q.y =
+                static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(2 * span + 1)) - span;
         }
         const std::string input = Render(p, rng);
         if (n > 0 && rng() % 10 == 0) {
             // cut the input after `kept` coordinates
-            const int kept = static_cast<int>(rng() % (2 * n));
+            const int kept = static_cast<int>(rng() % static_cast<unsigned>(2 * n));
             std::string cut = std::to_string(n);
             for (int k = 0; k < kept; ++k) {
-                const Point& q = p[k / 2];
+                const Point& q = p[static_cast<std::size_t>(k / 2)];
                 cut += " " + std::to_string(k % 2 ? q.y : q.x);
             }
             SCOPED_TRACE(cut);
@@ -217,10 +219,12 @@ TEST(MatchesModel, FullSize) {
         std::int64_t span;
     } sizes[] = {{most_points, 16000}, {most_points - 3, 10}, {64, 2}, {65, 2}, {17, 2}};
     for (const auto& size : sizes) {
-        std::vector<Point> p(size.n);
+        std::vector<Point> p(static_cast<std::size_t>(size.n));
         for (Point& q : p) {
-            q.x = static_cast<std::int64_t>(rng() % (2 * size.span + 1)) - size.span;
-            q.y = static_cast<std::int64_t>(rng() % (2 * size.span + 1)) - size.span;
+            q.x = static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(2 * size.span + 1)) -
+                  size.span;
+            q.y = static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(2 * size.span + 1)) -
+                  size.span;
         }
         SCOPED_TRACE("n = " + std::to_string(size.n) + ", span " + std::to_string(size.span));
         Check(Render(p, rng));

@@ -148,11 +148,28 @@ Key key_of(const char* p, std::size_t length) {
     return {length, {word_at(p, length), length > 8 ? word_at(p + 8, length - 8) : 0}};
 }
 
+// The 128-bit product of a and b, its two halves xor-ed, from the four products of their 32-bit
+// halves: mix() where the compiler has no 128-bit integer (32-bit machines).
+[[maybe_unused]] std::uint64_t mix_by_halves(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t low_half = 0xffffffff;
+    const std::uint64_t a0 = a & low_half, a1 = a >> 32, b0 = b & low_half, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    // The column of bit 32: below 3 * 2^32, so it does not overflow; above bit 32 it carries.
+    const std::uint64_t middle = (p00 >> 32) + (p01 & low_half) + (p10 & low_half);
+    const std::uint64_t low = (middle << 32) | (p00 & low_half);
+    const std::uint64_t high = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+    return low ^ high;
+}
+
 // The 128-bit product of a and b, its two halves xor-ed: each bit of either moves most bits of
 // the result, the high ones included.
 std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+#if defined(__SIZEOF_INT128__)
     const __uint128_t product = __uint128_t{a} * b;
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+#else
+    return mix_by_halves(a, b);
+#endif
 }
 
 // The words that key the tags, drawn afresh in every run, so that no input can pick names that

@@ -135,7 +135,8 @@ TEST(Answers, NamesSharingAPrefix) {
 // and longer, each credited once (each_credited_once). In both orders, every name stands after
 // names close to it.
 TEST(Answers, NamesDifferingInOneByte) {
-    for (const std::size_t length : {1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33}) {
+    for (const std::size_t length :
+         std::initializer_list<std::size_t>{1, 7, 8, 9, 15, 16, 17, 23, 24, 25, 31, 32, 33}) {
         std::string base;
         for (std::size_t i = 0; i < length; ++i)
             base += static_cast<char>('a' + i % 26);
@@ -165,7 +166,7 @@ TEST(Answers, NamesDifferingInOneByte) {
 // whatever the tag is. The names share all but their last 3 bytes, which past a length of 8
 // straddle the end of an 8-byte word, and are each credited once (each_credited_once).
 TEST(Answers, MoreNamesThanTags) {
-    for (const std::size_t length : {8, 17, 25, 33}) {
+    for (const std::size_t length : std::initializer_list<std::size_t>{8, 17, 25, 33}) {
         SCOPED_TRACE("length " + std::to_string(length));
         const std::string prefix(length - 3, '#');
         std::vector<std::string> names;

@@ -59,8 +59,8 @@ TEST_P(Kernels, FillEveryDiagonalAsThePortableLoop) {
             SCOPED_TRACE(testing::Message() << "alphabet " << alphabet << ", length " << length);
             std::string word;
             while (word.size() < length) {
-                const char c =
-                    static_cast<char>(alphabet == 256 ? rng() % 256 : 'a' + rng() % alphabet);
+                const char c = static_cast<char>(
+                    alphabet == 256 ? rng() % 256 : 'a' + rng() % static_cast<unsigned>(alphabet));
                 if (!is_space(c))
                     word += c;
             }

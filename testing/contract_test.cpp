@@ -221,7 +221,8 @@ TEST(Contract, TokensAcrossBlockEnds) {
         const e2e::Program program = e2e::program(m.name);
         const model::IntegerSlot& slot = m.integer_slot;
         for (const std::size_t boundary : {std::size_t{1} << 18, std::size_t{2} << 18}) {
-            for (const std::size_t before : {1, 2, 5, 8, 11, 40, 63, 64, 65, 100}) {
+            for (const std::size_t before :
+                 std::initializer_list<std::size_t>{1, 2, 5, 8, 11, 40, 63, 64, 65, 100}) {
                 for (const Token& token : tokens) {
                     // Whitespace before the token puts its first byte at boundary - before.
                     const std::string pad(boundary - before - slot.prefix.size(), ' ');
@@ -240,7 +241,8 @@ std::vector<std::string> words() {
     std::vector<std::string> list = {"a", "abcabca", "xxxxx", "x.xxxxy"};
     // Lengths around the 8-byte words a reader or a name comparison may take at once, with
     // shared prefixes so that only the last bytes tell two apart.
-    for (const std::size_t length : {7, 8, 9, 15, 16, 17, 24, 25, 63, 64, 65, 200})
+    for (const std::size_t length :
+         std::initializer_list<std::size_t>{7, 8, 9, 15, 16, 17, 24, 25, 63, 64, 65, 200})
         list.push_back(std::string(length - 1, 'n') + "z");
     list.push_back(std::string("nul\0byte", 8));
     list.push_back("\x80\xff\x0e\x7f\x01high");
@@ -277,7 +279,8 @@ TEST(Contract, WordsAcrossBlockEnds) {
         SCOPED_TRACE(m->name);
         const e2e::Program program = e2e::program(m->name);
         for (const std::size_t boundary : {std::size_t{1} << 18, std::size_t{2} << 18}) {
-            for (const std::size_t before : {1, 7, 8, 9, 17, 63, 64, 65, 150}) {
+            for (const std::size_t before :
+                 std::initializer_list<std::size_t>{1, 7, 8, 9, 17, 63, 64, 65, 150}) {
                 const std::string word =
                     std::string(before / 2, 'p') + "xxxxx" + std::string(before, 'q') + "r";
                 const auto [prefix, suffix] = m->word_around(word);

@@ -110,7 +110,7 @@ class SegmentTree {
         while (leafCount < n)
             leafCount *= 2;
         for (int j = 0; j < leafCount; ++j)
-            nodes[leafCount + j] = j < n ? a[j] : 1;
+            nodes[leafCount + j] = j < n ? a[static_cast<std::size_t>(j)] : 1;
         for (int level = leafCount / 2; level >= 1; level /= 2)
             mergeRow(level, 2 * level - 1);
     }
@@ -282,9 +282,11 @@ namespace segment_tree_kernels {
 // two halves multiply into the exact 64-bit product (vpmuldq), which converts to double
 // exactly; the quotient is truncated as a double (vrndscalepd) and p - q * MOD is one
 // fused step, each exact as argued there.
-// (GCC 12 warns on the intrinsics' own placeholder operands, its bug 105593.)
+// (GCC 12 warns on the intrinsics' own placeholder operands, its bug 105593; clang does not.)
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 [[gnu::target("avx512f,avx512dq")]] inline void mergeRowAvx512(int* parent, const int* child,
                                                                int count) {
     const __m512d inverse = _mm512_set1_pd(1.0 / MOD);
@@ -301,7 +303,9 @@ namespace segment_tree_kernels {
     }
     SegmentTree::mergeRowBody(parent + k, child + 2 * k, count - k);
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 // ---- addition: AVX2 leaf increments (troopprod-alternating: 51 -> 39 ms) ----
 [[gnu::target("avx2,fma")]] inline void addRowAvx2(int* x, int count, int value) {

@@ -1,12 +1,8 @@
 # Cross build for 64-bit ARM Linux with Debian's g++-aarch64-linux-gnu:
 #   cmake -B build/aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake
 # The programs run there, or here under qemu-aarch64 (package qemu-user).
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR aarch64)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
-set(CMAKE_FIND_ROOT_PATH /usr/aarch64-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64)
+set(cross_triplet aarch64-linux-gnu)
+set(cross_processor aarch64)
+set(cross_emulator qemu-aarch64)
+set(cross_architecture arm64)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
