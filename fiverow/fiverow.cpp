@@ -217,41 +217,52 @@ int main() {
     const std::uint64_t size = input_size();
     Board board;             // row i from board.data[i * stride]
     std::size_t filled = 0;  // the bytes of the rows read
-    for (std::int32_t i = 0; i < n; ++i) {
-        // A row past the first that lies whole in the buffer is copied here, one eight-byte copy
-        // where M is 8 or less (fiverow-narrow: 0.55x the time of read_row() for each); the
-        // board has room for it, and the buffer for the load past its data.
-        if (i > 0 && board.size < filled + stride + 8)
-            grow(board, filled + stride + 8, filled);
-        const char* p = in.look();
-        while (p != in.end() && is_space(*p))
-            ++p;
-        const char* const stop = i == 0 || p == in.end() ? in.end() : word_end(p);
-        std::size_t length;
-        if (stop != in.end()) {
-            length = static_cast<std::size_t>(stop - p);
-            if (cols <= 8)
-                std::memcpy(board.data.get() + filled, p, 8);
-            else
-                std::memcpy(board.data.get() + filled, p, std::min(length, cols));
-            in.skipTo(stop);
-        } else {
-            length = read_row(in, board, filled, cols);
-        }
+    // Row i's checks on its length, then its padding.
+    auto close_row = [&](std::int32_t i, std::size_t length) {
         if (length == 0)
             fail({"row", std::int64_t{i} + 1}, "expected a row, found the end of the input");
         if (length < cols)
             fail_outside({"row", i + 1, "length"}, static_cast<std::int64_t>(length), m, INT64_MAX);
-        if (i == 0) {
-            const std::uint64_t rows = static_cast<std::uint64_t>(n);
-            const std::uint64_t fit = size / (cols + 1) + 1;  // rows the file can hold
-            const std::size_t room = static_cast<std::size_t>(std::min(rows, fit) * stride) + 8;
-            if (board.size < room)
-                grow(board, room, cols);
-        }
         if (pad != 0)
             std::memcpy(board.data.get() + filled + cols, "....", 4);
         filled += stride;
+    };
+    if (n > 0) {
+        close_row(0, read_row(in, board, 0, cols));
+        const std::uint64_t rows = static_cast<std::uint64_t>(n);
+        const std::uint64_t fit = size / (cols + 1) + 1;  // rows the file can hold
+        const std::size_t room = static_cast<std::size_t>(std::min(rows, fit) * stride) + 8;
+        if (board.size < room)
+            grow(board, room, filled);
+    }
+    for (std::int32_t i = 1; i < n;) {
+        // The rows that lie whole in the buffer are copied here, one after another, with one
+        // eight-byte copy where M is 8 or less (fiverow-narrow: 0.45x the time of read_row() for
+        // each); the buffer has room for the load past its data. A row that may go on past the
+        // buffer is read_row()'s.
+        const char* p = in.look();
+        const char* const end = in.end();
+        for (; i < n; ++i) {
+            if (board.size < filled + stride + 8)
+                grow(board, filled + stride + 8, filled);
+            while (p != end && is_space(*p))
+                ++p;
+            const char* const stop = p == end ? end : word_end(p);
+            if (stop == end)
+                break;
+            const std::size_t length = static_cast<std::size_t>(stop - p);
+            if (cols <= 8)
+                std::memcpy(board.data.get() + filled, p, 8);
+            else
+                std::memcpy(board.data.get() + filled, p, std::min(length, cols));
+            close_row(i, length);
+            p = stop;
+        }
+        in.skipTo(p);
+        if (i < n) {
+            close_row(i, read_row(in, board, filled, cols));
+            ++i;
+        }
     }
     if (board.size < filled + pad)
         grow(board, filled + pad, filled);
