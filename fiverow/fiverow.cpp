@@ -228,12 +228,13 @@ int main() {
         filled += stride;
     };
     if (n > 0) {
-        close_row(0, read_row(in, board, 0, cols));
+        const std::size_t length = read_row(in, board, 0, cols);
         const std::uint64_t rows = static_cast<std::uint64_t>(n);
         const std::uint64_t fit = size / (cols + 1) + 1;  // rows the file can hold
         const std::size_t room = static_cast<std::size_t>(std::min(rows, fit) * stride) + 8;
-        if (board.size < room)
-            grow(board, room, filled);
+        if (length >= cols && board.size < room)  // a row too short fails first
+            grow(board, room, cols);
+        close_row(0, length);
     }
     for (std::int32_t i = 1; i < n;) {
         // The rows that lie whole in the buffer are copied here, one after another, with one
