@@ -265,9 +265,11 @@ int main() {
             ++i;
         }
     }
-    if (board.size < filled + pad)
-        grow(board, filled + pad, filled);
-    std::memset(board.data.get() + filled, '.', pad);  // what the last rows' checks read past them
+    if (pad != 0) {  // what the last rows' checks read past them
+        if (board.size < filled + pad)
+            grow(board, filled + pad, filled);
+        std::memcpy(board.data.get() + filled, "....", 4);
+    }
 
     // Every line of five is seen from one end: a column or a falling diagonal from its top cell,
     // a row or a rising diagonal from its left cell. The board is scanned in blocks of cells,
