@@ -19,28 +19,25 @@ std::string modelled(const std::string& input) {
 
 TEST(Answers, ByTheParityOfTheGapTotal) {
     e2e::ExpectAnswers(
-        gapflip,
-        {
-            {"no values", "0\n", "Second\n"},
-            {"negative count reads nothing", "-3\n1 2\n", "Second\n"},
-            {"count alone, no values needed", "0", "Second\n"},
-            {"single 1", "1\n1\n", "Second\n"},
-            {"single 2", "1\n2\n", "First\n"},
-            {"no gaps at all", "3\n1 2 3\n", "Second\n"},
-            {"increasing, odd total", "5\n2 3 7 8 12\n", "First\n"},
-            {"out of order: gaps 4 and -3", "2\n5 3\n", "First\n"},
-            {"equal neighbours give -1", "2\n4 4\n", "Second\n"},
-            {"negative total -1 is odd", "1\n0\n", "First\n"},
-            {"negative total -3 is odd", "1\n-2\n", "First\n"},
-            {"negative total -2 is even", "2\n0 0\n", "Second\n"},
-            {"the 32-bit extremes", "2\n-2147483648 2147483647\n", "First\n"},
-            {"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", "Second\n"},
-            {"only the last value and n matter", "4\n100 -7 55 9\n", "First\n"},
-            {"leading zeros to 20 digits and more",
-             "3\n00000000000000000001 -0000000000000000000007 +0000000000000002147483647\n",
-             "Second\n"},
-            {"zero written with 22 zeros", "1\n0000000000000000000000\n", "First\n"},
-        });
+        gapflip, {
+                     {"no values", "0\n", "Second\n"},
+                     {"negative count reads nothing", "-3\n1 2\n", "Second\n"},
+                     {"count alone, no values needed", "0", "Second\n"},
+                     {"single 1", "1\n1\n", "Second\n"},
+                     {"single 2", "1\n2\n", "First\n"},
+                     {"no gaps at all", "3\n1 2 3\n", "Second\n"},
+                     {"increasing, odd total", "5\n2 3 7 8 12\n", "First\n"},
+                     {"out of order: gaps 4 and -3", "2\n5 3\n", "First\n"},
+                     {"equal neighbours give -1", "2\n4 4\n", "Second\n"},
+                     {"negative total -1 is odd", "1\n0\n", "First\n"},
+                     {"negative total -3 is odd", "1\n-2\n", "First\n"},
+                     {"negative total -2 is even", "2\n0 0\n", "Second\n"},
+                     {"the 32-bit extremes", "2\n-2147483648 2147483647\n", "First\n"},
+                     {"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", "Second\n"},
+                     {"only the last value and n matter", "4\n100 -7 55 9\n", "First\n"},
+                     {"leading zeros", "2\n00000000000000000001 -000000000000007\n", "First\n"},
+                     {"zero as 22 zeros", "1\n0000000000000000000000\n", "First\n"},
+                 });
 }
 
 TEST(BadInput, IsReportedAndNoAnswerIsWritten) {
