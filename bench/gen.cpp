@@ -256,6 +256,18 @@ void greedOutlierCluster(Out& out) {
     greedPoint(out, greedFar, 0);
 }
 
+// 499 points in [0, 2]^2, nine spots of about 55, and one far point: a row's list holds its
+// spot's points and a few others, so a step passes over many that the walk has visited.
+void greedSpots(Out& out) {
+    Rng rng(305);
+    out.str("500\n");
+    for (int i = 0; i < 499; ++i) {
+        const std::int64_t x = rng.uniform(0, 2);
+        greedPoint(out, x, rng.uniform(0, 2));
+    }
+    greedPoint(out, greedFar, 0);
+}
+
 // 499 equal points and one far point: once a row's list is visited, every step scans the rest.
 void greedEqual(Out& out) {
     out.str("500\n");
@@ -513,6 +525,7 @@ const std::vector<Workload>& workloads() {
         {"greedtour-outlier", "greedtour", greedOutlierLine},
         {"greedtour-cluster", "greedtour", greedOutlierCluster},
         {"greedtour-equal", "greedtour", greedEqual},
+        {"greedtour-spots", "greedtour", greedSpots},
         {"digitmod-max", "digitmod", [](Out& o) { o.str("2147483647\n"); }},
         {"fiverow-none", "fiverow", [](Out& o) { boardNoLine(o); }},
         {"fiverow-random", "fiverow", boardRandom},
