@@ -8,8 +8,8 @@
 //   one line on standard error, "greedtour: problem.in: point 3: y: ...", exit status 1.
 // Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (a
 //   counting pass, then a sort of the few points it picks or a selection where they are many),
-//   then n walks of n steps. A step takes the first unvisited point of its row's list, or else
-//   the first unvisited point at its own spot, and only when all of those are visited scans the
+//   then n walks of n steps. A step takes the first unvisited point at its own spot, or else the
+//   first unvisited point of its row's list, and only when all of those are visited scans the
 //   points the walk has not reached (n^3 element steps at worst). Memory: fixed tables of
 //   about 2.1 MB (the distances in one 2 MiB huge page where Linux grants it) and a 256 KiB read
 //   buffer; recursion depth n.
@@ -129,9 +129,9 @@ int left;             // how many there are
 int spot[maxn];  // the lowest index at each point's spot
 int mates[maxn];
 int mates_from[maxn], mates_end[maxn], next_mate[maxn];
-// How many of near[v] a step looks at: none where they are all at v's spot, since they are
-// then the first of its mates.
-int near_count[maxn];
+// Where near[v] goes on past v's spot: its first entries are the spot's points (v among them),
+// which the step has looked at among the mates.
+int past_spot[maxn];
 
 // Point i as seen from v: its distance (below 2^31) above its index, so that the least key is
 // the nearest point with the lowest index.
@@ -179,21 +179,20 @@ void list_row(int v) {
         near[v][r] = static_cast<std::int16_t>(picked[r] & 511);
 }
 
-// Fills spot, mates and near_count from the lists: the first of each, the least key, is the
+// Fills spot, mates and past_spot from the lists: the first of each, the least key, is the
 // lowest index at distance 0.
 void find_spots() {
     for (int v = 0; v < n; ++v)
         mates_end[v] = 0;
     for (int v = 0; v < n; ++v)
         ++mates_end[spot[v] = near[v][0]];
+    for (int v = 0; v < n; ++v)  // a spot's points lead its lists: the least keys
+        past_spot[v] = std::min(mates_end[spot[v]], near_size);
     int size = 0;  // mates_end[p] becomes where spot p starts, then where it ends
     for (int p = 0; p < n; ++p)
         mates_from[p] = size, size += std::exchange(mates_end[p], mates_from[p]);
-    for (int v = 0; v < n; ++v) {
+    for (int v = 0; v < n; ++v)
         mates[mates_end[spot[v]]++] = v;
-        const int listed = std::min(n, near_size);
-        near_count[v] = dst[v][near[v][listed - 1]] == 0 ? 0 : listed;
-    }
 }
 
 // Fills dst from x and y, then the neighbour lists from dst. A pair whose squared distance
@@ -221,29 +220,31 @@ void make_dst() {
     find_spots();
 }
 
-// nearest() past v's list: the first of v's mates not yet visited, or else the least key of
-// the points the walk has not reached.
-int scan(int v) {
-    const int p = spot[v];
-    int& k = next_mate[p];
-    while (k < mates_end[p] && used[mates[k]] != 0)
-        ++k;
-    if (k < mates_end[p])
-        return mates[k];
+// The unvisited point nearest to v, lowest index on ties, or -1 when every point is visited:
+// one of v's mates, else the first unvisited entry of its list past its spot, else the least
+// key of the points the walk has not reached.
+int nearest(int v) {
+    int r = 1;  // a point alone at its spot heads its own list
+    if (past_spot[v] > 1) {
+        const int p = spot[v];
+        int& k = next_mate[p];
+        while (k < mates_end[p] && used[mates[k]] != 0)
+            ++k;
+        if (k < mates_end[p])
+            return mates[k];
+        r = past_spot[v];
+    }
+    const int listed = std::min(n, near_size);
+    for (; r < listed; ++r) {
+        if (used[near[v][r]] == 0)
+            return near[v][r];
+    }
+    if (left == 0)
+        return -1;
     std::uint64_t best = UINT64_MAX;
     for (int u = 0; u < left; ++u)
         best = std::min(best, order_key(v, unvisited[u]));
     return static_cast<int>(best & 511);
-}
-
-// The unvisited point nearest to v, lowest index on ties, or -1 when every point is visited.
-int nearest(int v) {
-    const int count = near_count[v];
-    for (int r = 0; r < count; ++r) {
-        if (used[near[v][r]] == 0)
-            return near[v][r];
-    }
-    return left == 0 ? -1 : scan(v);
 }
 
 // Marks v visited: it leaves the unvisited points, whose last one takes its place.
