@@ -130,7 +130,7 @@ int spot[maxn];  // the lowest index at each point's spot
 int mates[maxn];
 int mates_from[maxn], mates_end[maxn], next_mate[maxn];
 // Where near[v] goes on past v's spot: its first entries are the spot's points (v among them),
-// which the step has looked at among the mates.
+// which a step looks up among the mates instead.
 int past_spot[maxn];
 
 // Point i as seen from v: its distance (below 2^31) above its index, so that the least key is
