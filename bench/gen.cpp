@@ -245,25 +245,14 @@ void greedOutlierLine(Out& out) {
     greedPoint(out, greedFar, 0);
 }
 
-// 499 points uniform in [0, 99]^2 and one far point.
-void greedOutlierCluster(Out& out) {
-    Rng rng(304);
+// 499 points uniform in [0, side - 1]^2 and one far point: in a small square, spots of many
+// points each.
+void greedBoxAndFar(Out& out, std::uint64_t seed, int side) {
+    Rng rng(seed);
     out.str("500\n");
     for (int i = 0; i < 499; ++i) {
-        const std::int64_t x = rng.uniform(0, 99);
-        greedPoint(out, x, rng.uniform(0, 99));
-    }
-    greedPoint(out, greedFar, 0);
-}
-
-// 499 points in [0, 2]^2, nine spots of about 55, and one far point: a row's list holds its
-// spot's points and a few others, so a step passes over many that the walk has visited.
-void greedSpots(Out& out) {
-    Rng rng(305);
-    out.str("500\n");
-    for (int i = 0; i < 499; ++i) {
-        const std::int64_t x = rng.uniform(0, 2);
-        greedPoint(out, x, rng.uniform(0, 2));
+        const std::int64_t x = rng.uniform(0, side - 1);
+        greedPoint(out, x, rng.uniform(0, side - 1));
     }
     greedPoint(out, greedFar, 0);
 }
@@ -523,9 +512,10 @@ const std::vector<Workload>& workloads() {
         {"greedtour-wide", "greedtour", [](Out& o) { greedPoints(o, 301, -16000, 16000); }},
         {"greedtour-dense", "greedtour", [](Out& o) { greedPoints(o, 302, 0, 20); }},
         {"greedtour-outlier", "greedtour", greedOutlierLine},
-        {"greedtour-cluster", "greedtour", greedOutlierCluster},
+        {"greedtour-cluster", "greedtour", [](Out& o) { greedBoxAndFar(o, 304, 100); }},
         {"greedtour-equal", "greedtour", greedEqual},
-        {"greedtour-spots", "greedtour", greedSpots},
+        // nine spots of about 55: a row's list holds its spot's points and a few others
+        {"greedtour-spots", "greedtour", [](Out& o) { greedBoxAndFar(o, 305, 3); }},
         {"digitmod-max", "digitmod", [](Out& o) { o.str("2147483647\n"); }},
         {"fiverow-none", "fiverow", [](Out& o) { boardNoLine(o); }},
         {"fiverow-random", "fiverow", boardRandom},
