@@ -210,7 +210,9 @@ void troopIncrements(Out& out, int length) {
 
 // --- palwindow: budget, then a word of up to 5009 letters ----------------------
 
-void palWord(Out& out, std::uint64_t seed, int budget, const char* letters, int length = 5009) {
+// `length` random letters of `letters`, then `run`.
+void palWord(Out& out, std::uint64_t seed, int budget, const char* letters, int length = 5009,
+             const std::string& run = "") {
     Rng rng(seed);
     auto count = static_cast<std::int64_t>(std::strlen(letters));
     out.num(budget);
@@ -218,10 +220,50 @@ void palWord(Out& out, std::uint64_t seed, int budget, const char* letters, int 
     for (int i = 0; i < length; ++i) {
         out.ch(letters[rng.uniform(0, count - 1)]);
     }
+    out.str(run);
     out.ch('\n');
 }
 
 // --- greedtour: up to 500 points ------------------------------------------------
+
+void greedPoint(Out& out, std::int64_t x, std::int64_t y) {
+    out.num(x);
+    out.ch(' ');
+    out.num(y);
+    out.ch('\n');
+}
+
+// The far point of the outlier shapes: its squared distance from (0, 0), 1.6e9, stays below 2^31.
+constexpr int greedFar = 40000;
+
+// 499 points on a line at 0..498, numbered from both ends inward (0, 498, 1, 497, ...), and one
+// far point: every row's distances span 1.6e9 while its 64 nearest lie within 64.
+void greedOutlierLine(Out& out) {
+    out.str("500\n");
+    for (int i = 0; i < 499; ++i)
+        greedPoint(out, i % 2 == 0 ? i / 2 : 498 - i / 2, 0);
+    greedPoint(out, greedFar, 0);
+}
+
+// 499 points uniform in [0, side - 1]^2 and one far point: in a small square, spots of many
+// points each.
+void greedBoxAndFar(Out& out, std::uint64_t seed, int side) {
+    Rng rng(seed);
+    out.str("500\n");
+    for (int i = 0; i < 499; ++i) {
+        const std::int64_t x = rng.uniform(0, side - 1);
+        greedPoint(out, x, rng.uniform(0, side - 1));
+    }
+    greedPoint(out, greedFar, 0);
+}
+
+// 499 equal points and one far point: once a row's list is visited, every step scans the rest.
+void greedEqual(Out& out) {
+    out.str("500\n");
+    for (int i = 0; i < 499; ++i)
+        greedPoint(out, 7, 7);
+    greedPoint(out, greedFar, 0);
+}
 
 void greedPoints(Out& out, std::uint64_t seed, int lo, int hi, int n = 500) {
     Rng rng(seed);
@@ -241,14 +283,14 @@ constexpr int boardSide = 4000;
 
 // '.' wherever (i + 2j) mod 5 = 0 breaks every line of five in all four
 // directions, so the answer is "No" and every check runs to its end.
-void boardNoLine(Out& out, int rows = boardSide) {
+void boardNoLine(Out& out, int rows = boardSide, int columns = boardSide) {
     Rng rng(501);
     out.num(rows);
     out.ch(' ');
-    out.num(boardSide);
+    out.num(columns);
     out.ch('\n');
     for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < boardSide; ++j) {
+        for (int j = 0; j < columns; ++j) {
             out.ch((i + 2 * j) % 5 == 0 ? '.' : (rng.next() & 1) ? 'x' : 'o');
         }
         out.ch('\n');
@@ -424,7 +466,8 @@ void hoopSharedTag(Out& out) {
 
 // --- gapflip: up to 10^7 increasing values -------------------------------------------
 
-void gapValues(Out& out, int n = 10000000) {
+// n increasing values; with `width`, each written with leading zeros to that many digits.
+void gapValues(Out& out, int n = 10000000, int width = 0) {
     Rng rng(801);
     out.num(n);
     out.ch('\n');
@@ -432,6 +475,11 @@ void gapValues(Out& out, int n = 10000000) {
     std::int64_t v = 0;
     for (int i = 0; i < n; ++i) {
         v += rng.uniform(1, 200);
+        int digits = 1;
+        for (std::int64_t rest = v / 10; rest != 0; rest /= 10)
+            ++digits;
+        for (; digits < width; ++digits)
+            out.ch('0');
         out.num(v);
         out.ch('\n');
     }
@@ -456,17 +504,30 @@ const std::vector<Workload>& workloads() {
         // A budget of n - 1 qualifies every length: the fill runs to its end.
         {"palwindow-lower-full", "palwindow",
          [](Out& o) { palWord(o, 205, 5008, "abcdefghijklmnopqrstuvwxyz"); }},
+        // 2500 random letters, then 2509 equal ones, budget 0: long windows of one letter.
+        {"palwindow-run", "palwindow",
+         [](Out& o) {
+             palWord(o, 206, 0, "abcdefghijklmnopqrstuvwxyz", 2500, std::string(2509, 'q'));
+         }},
         {"greedtour-wide", "greedtour", [](Out& o) { greedPoints(o, 301, -16000, 16000); }},
         {"greedtour-dense", "greedtour", [](Out& o) { greedPoints(o, 302, 0, 20); }},
+        {"greedtour-outlier", "greedtour", greedOutlierLine},
+        {"greedtour-cluster", "greedtour", [](Out& o) { greedBoxAndFar(o, 304, 100); }},
+        {"greedtour-equal", "greedtour", greedEqual},
+        // nine spots of about 55: a row's list holds its spot's points and a few others
+        {"greedtour-spots", "greedtour", [](Out& o) { greedBoxAndFar(o, 305, 3); }},
         {"digitmod-max", "digitmod", [](Out& o) { o.str("2147483647\n"); }},
         {"fiverow-none", "fiverow", [](Out& o) { boardNoLine(o); }},
         {"fiverow-random", "fiverow", boardRandom},
+        // 8 * 10^6 rows of one cell, no line of five: fiverow-none's bytes, as short rows.
+        {"fiverow-narrow", "fiverow", [](Out& o) { boardNoLine(o, 8000000, 1); }},
         {"hoopscore-log", "hoopscore", [](Out& o) { hoopLog(o); }},
         {"hoopscore-prefix", "hoopscore", hoopPrefix},
         {"hoopscore-head", "hoopscore", hoopSharedHead},
         {"hoopscore-tag", "hoopscore", hoopSharedTag},
         {"crownpick-start", "crownpick", [](Out& o) { o.str("3 -4 5\n6 7 -8\n"); }},
         {"gapflip-rising", "gapflip", [](Out& o) { gapValues(o); }},
+        {"gapflip-zeros", "gapflip", [](Out& o) { gapValues(o, 4000000, 20); }},
     };
     return all;
 }

@@ -69,10 +69,11 @@ def print_table(head, rows, left):
         print(fmt(r))
 
 
-def goal(name, targets, mine, floor, naive):
-    """"met", or what this run missed of the workload's targets."""
-    most_baseline, most_floor = targets.get(name, (None, None))
-    if most_baseline is None and most_floor is None:
+def goal(name, targets, mine, floor, naive, medians):
+    """"met", or what this run missed of the workload's targets. `medians`: each workload's median
+    and input bytes in this run, for a target against another workload."""
+    most_baseline, most_floor, other = targets.get(name, (None, None, None))
+    if most_baseline is None and most_floor is None and other is None:
         return "-"
     missed, unchecked = [], []
     if most_baseline is not None:
@@ -86,11 +87,35 @@ def goal(name, targets, mine, floor, naive):
         ratio = mine["median"] / floor["median"]
         if ratio > most_floor:
             missed.append(f"{ratio:.2f} ÷floor > {most_floor:g}")
+    if other is not None and mine:
+        ref, per_byte, most = other
+        if ref in medians:
+            ref_median, ref_bytes = medians[ref]
+            ratio = mine["median"] / ref_median
+            if per_byte:
+                ratio *= ref_bytes / medians[name][1]
+            if ratio > most:
+                missed.append(f"{ratio:.2f} × {ref}{'/byte' if per_byte else ''} > {most:g}")
+        else:
+            unchecked.append(ref)
     if missed:
         return "MISSED: " + ", ".join(missed)
     if unchecked:
-        return "÷floor met" if most_floor is not None else "needs --before"
+        needs = " and ".join("--before" if u == "× baseline" else u for u in unchecked)
+        if most_floor is None and (other is None or other[0] in unchecked):
+            return "needs " + needs
+        return "÷floor met" if other is None else f"met without {needs}"
     return "met"
+
+
+def other_limit(text):
+    """A target against another workload of the program, "NAME:X" (at most X times its median)
+    or "NAME/byte:X" (per input byte), as (NAME, per byte, X); "-": none."""
+    if text == "-":
+        return None
+    ref, most = text.rsplit(":", 1)
+    per_byte = ref.endswith("/byte")
+    return (ref.removesuffix("/byte"), per_byte, float(most))
 
 
 def rounds(work, name):
@@ -110,7 +135,9 @@ def rounds(work, name):
 
 
 def workloads(work, checksums, targets_file, update, strict):
-    targets = {name: (limit(b), limit(f)) for name, b, f in records(targets_file)}
+    targets = {r[0]: (limit(r[1]), limit(r[2]), other_limit(r[3] if len(r) > 3 else "-"))
+               for r in records(targets_file)}
+    medians = {}  # each workload's median and input bytes, for the targets against another
     rows, bad, fresh = [], 0, []
     have_before = False
     for line in open(os.path.join(work, "rows.tsv")):
@@ -150,8 +177,12 @@ def workloads(work, checksums, targets_file, update, strict):
             row += [ms(naive["median"]), f"{naive['median'] / mine['median']:.1f}×"]
         else:
             row += ["-", "-"]
-        row += [check, same, goal(name, targets, mine, floor, naive)]
+        row += [check, same, (mine, floor, naive)]  # the target's verdict once all have run
         rows.append(row)
+        if mine:
+            medians[name] = (mine["median"], int(nbytes))
+    for row in rows:
+        row[-1] = goal(row[0], targets, *row[-1], medians)
     verdicts = [r[-1] for r in rows]
 
     head = ["workload", "input", "median ms", "min–max ms", "sys ms", "peak mem", "floor ms",
@@ -165,14 +196,14 @@ def workloads(work, checksums, targets_file, update, strict):
     print_table(head, rows, left)
 
     # A workload counts when one of its targets was checked in this run.
-    checked = [v for v in verdicts if v not in ("-", "needs --before")]
-    met = [v for v in checked if v in ("met", "÷floor met")]
+    checked = [v for v in verdicts if v != "-" and not v.startswith("needs ")]
+    met = [v for v in checked if v in ("met", "÷floor met") or v.startswith("met without")]
     missed = [r[0] for r in rows if r[-1].startswith("MISSED")]
-    unchecked = verdicts.count("needs --before")
+    unchecked = sum(v.startswith("needs ") for v in verdicts)
     if missed:
         print(f"missed: {', '.join(missed)}")
     if unchecked:
-        print(f"{unchecked} workloads with only a × baseline target not checked: run with --before")
+        print(f"{unchecked} workloads whose targets need --before or another workload not checked")
     print(f"{len(met)} of {len(checked)} met")
 
     if update:

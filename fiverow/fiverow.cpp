@@ -14,9 +14,10 @@
 //     $ fiverow
 //     fiverow: tic-tac-toe.in: row 2: length = 2 is below 5
 // Limits: N and M up to 2147483647, and as many rows as memory holds: the board is kept whole.
-// Cost: the input streams through one 256 KiB buffer; the rows are kept as read in one block (in
-//   2 MiB pages where the system gives them), so memory is the size of the rows plus one offset
-//   per row; time is linear in the input, the scan making at most 16 byte comparisons a cell.
+// Cost: the input streams through one 256 KiB buffer; the rows' first M cells are kept in one
+//   block (in 2 MiB pages where the system gives them), each followed by 4 empty cells when M
+//   is 5 or more, so memory is at most 1.5 times the input's bytes; time is linear in the input,
+//   the scan making at most 16 byte comparisons a cell.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -29,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #if defined(_WIN32)
@@ -130,22 +132,6 @@ const char* word_end(const char* p) {
     }
 }
 
-// Reads a row, the next whitespace-delimited word, onto `board`: its length, 0 at the end.
-std::size_t read_row(Reader& in, std::string& board) {
-    if (!in.skipSpace())
-        return 0;
-    std::size_t length = 0;
-    for (;;) {
-        const char* const p = in.look();
-        const char* const stop = word_end(p);
-        board.append(p, static_cast<std::size_t>(stop - p));
-        length += static_cast<std::size_t>(stop - p);
-        in.skipTo(stop);
-        if (stop != in.end() || in.ended())
-            return length;
-    }
-}
-
 // Asks the system to back the whole pages of a block of 2 MiB or more with 2 MiB pages: a 16 MB
 // board then takes 250 page faults, not 3900 (fiverow-random: 2.1x). Only a hint: declined, the
 // block keeps small pages.
@@ -157,6 +143,46 @@ void hint_huge_pages([[maybe_unused]] char* data, [[maybe_unused]] std::size_t s
     if (size >= std::size_t{1} << 21 && begin < end)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #endif
+}
+
+// The rows in one block, allocated without being written, so that its pages are first touched
+// after the hint.
+struct Board {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+};
+
+// Gives the board at least `size` bytes, doubling it at least; its first `kept` bytes stay.
+void grow(Board& board, std::size_t size, std::size_t kept) {
+    Board bigger{std::unique_ptr<char[]>(new char[std::max(size, 2 * board.size)]),
+                 std::max(size, 2 * board.size)};
+    hint_huge_pages(bigger.data.get(), bigger.size);
+    if (kept > 0)
+        std::memcpy(bigger.data.get(), board.data.get(), kept);
+    board = std::move(bigger);
+}
+
+// Reads a row, the next whitespace-delimited word, and puts its first `keep` bytes (all of it
+// when shorter) at board[at], growing the board where it must: the row's length, 0 at the end.
+std::size_t read_row(Reader& in, Board& board, std::size_t at, std::size_t keep) {
+    if (!in.skipSpace())
+        return 0;
+    std::size_t length = 0;
+    for (;;) {
+        const char* const p = in.look();
+        const char* const stop = word_end(p);
+        const std::size_t got = static_cast<std::size_t>(stop - p);
+        const std::size_t to = at + std::min(length, keep);
+        const std::size_t kept = std::min(got, keep - std::min(keep, length));
+        if (board.size < to + kept)
+            grow(board, to + kept, to);
+        if (kept > 0)
+            std::memcpy(board.data.get() + to, p, kept);
+        length += got;
+        in.skipTo(stop);
+        if (stop != in.end() || in.ended())
+            return length;
+    }
 }
 
 // Whether, for some j < len, a0[j] is a mark and a1[j], a2[j], a3[j] and a4[j] all equal it.
@@ -189,52 +215,103 @@ int main() {
         fail_outside({"N"}, n, 0, INT32_MAX);
     const std::int32_t m = in.readInt({"M"});
 
-    // The rows as read, one after another: row i is board[start[i]] onwards. Once the first row
-    // is in, room for N rows like it is reserved, but never more than the file holds, so a count
-    // larger than the input costs nothing.
+    // The rows' first M cells, one row after another, each followed by `pad` empty cells where
+    // lines run along rows: a line that would go on past column M - 1 meets them and fails, so
+    // each check is one loop over the whole board. Once the first row is in, room for N rows is
+    // reserved, but never more than the file holds, so a count larger than the input costs
+    // nothing.
+    const std::size_t cols = m > 0 ? static_cast<std::size_t>(m) : 0;
+    const std::size_t pad = cols > 4 ? 4 : 0;  // a line's length less one
+    const std::size_t stride = cols + pad;
     const std::uint64_t size = input_size();
-    std::string board;
-    std::vector<std::size_t> start;
-    const char* hinted = nullptr;  // the block last given to hint_huge_pages()
-    for (std::int32_t i = 0; i < n; ++i) {
-        const Item row{"row", std::int64_t{i} + 1};
-        start.push_back(board.size());
-        const std::size_t length = read_row(in, board);
+    Board board;             // row i from board.data[i * stride]
+    std::size_t filled = 0;  // the bytes of the rows read
+    // Row i's checks on its length, then its padding.
+    auto close_row = [&](std::int32_t i, std::size_t length) {
         if (length == 0)
-            fail(row, "expected a row, found the end of the input");
-        if (i == 0) {
-            const std::uint64_t per_row = length + 1;
-            const std::uint64_t rows = static_cast<std::uint64_t>(n);
-            board.reserve(static_cast<std::size_t>(per_row > size / rows ? size : rows * per_row));
-            start.reserve(static_cast<std::size_t>(std::min(rows, size / 2 + 1)));
-        }
-        if (board.data() != hinted) {
-            hint_huge_pages(board.data(), board.capacity());
-            hinted = board.data();
-        }
-        if (m > 0 && length < static_cast<std::size_t>(m))
+            fail({"row", std::int64_t{i} + 1}, "expected a row, found the end of the input");
+        if (length < cols)
             fail_outside({"row", i + 1, "length"}, static_cast<std::int64_t>(length), m, INT64_MAX);
+        if (pad != 0)
+            std::memcpy(board.data.get() + filled + cols, "....", 4);
+        filled += stride;
+    };
+    if (n > 0) {
+        const std::size_t length = read_row(in, board, 0, cols);
+        const std::uint64_t rows = static_cast<std::uint64_t>(n);
+        const std::uint64_t fit = size / (cols + 1) + 1;  // rows the file can hold
+        const std::size_t room = static_cast<std::size_t>(std::min(rows, fit) * stride) + 8;
+        if (length >= cols && board.size < room)  // a row too short fails first
+            grow(board, room, cols);
+        close_row(0, length);
+    }
+    for (std::int32_t i = 1; i < n;) {
+        // The rows that lie whole in the buffer are copied here, one after another, with one
+        // eight-byte copy where M is 8 or less (fiverow-narrow: 0.45x the time of read_row() for
+        // each); the buffer has room for the load past its data. A row that may go on past the
+        // buffer is read_row()'s.
+        const char* p = in.look();
+        const char* const end = in.end();
+        for (; i < n; ++i) {
+            if (board.size < filled + stride + 8)
+                grow(board, filled + stride + 8, filled);
+            while (p != end && is_space(*p))
+                ++p;
+            const char* const stop = p == end ? end : word_end(p);
+            if (stop == end)
+                break;
+            const std::size_t length = static_cast<std::size_t>(stop - p);
+            if (cols <= 8)
+                std::memcpy(board.data.get() + filled, p, 8);
+            else
+                std::memcpy(board.data.get() + filled, p, std::min(length, cols));
+            close_row(i, length);
+            p = stop;
+        }
+        in.skipTo(p);
+        if (i < n) {
+            close_row(i, read_row(in, board, filled, cols));
+            ++i;
+        }
+    }
+    if (pad != 0) {  // what the last rows' checks read past them
+        if (board.size < filled + pad)
+            grow(board, filled + pad, filled);
+        std::memcpy(board.data.get() + filled, "....", 4);
     }
 
     // Every line of five is seen from one end: a column or a falling diagonal from its top cell,
-    // a row or a rising diagonal from its left cell. The answer is whether any such line exists,
-    // so the scan ends at the first one found.
+    // a row or a rising diagonal from its left cell. The board is scanned in blocks of cells,
+    // each check over the block's cells where it applies, so that the rows it reads stay in
+    // cache; the scan ends at the block where a line is found.
     bool found = false;
     const std::size_t rows = static_cast<std::size_t>(n);
-    const std::size_t cols = m > 0 ? static_cast<std::size_t>(m) : 0;
-    const std::size_t starts = cols > 4 ? cols - 4 : 0;  // columns j with j + 4 < M
-    auto cell = [&](std::size_t i) { return board.data() + start[i]; };
-    for (std::size_t i = 0; i < rows && cols > 0 && !found; ++i) {
-        const char* r = cell(i);
-        if (i + 4 < rows) {
-            found = found || five(r, cell(i + 1), cell(i + 2), cell(i + 3), cell(i + 4), cols);
-            found = found || five(r, cell(i + 1) + 1, cell(i + 2) + 2, cell(i + 3) + 3,
-                                  cell(i + 4) + 4, starts);
+    const char* const b = board.data.get();
+    const std::size_t cells = rows * stride;
+    const std::size_t down_end = rows > 4 ? (rows - 4) * stride : 0;  // the cells with i + 4 < N
+    const std::size_t up_from = 4 * stride;                           // the cells with i >= 4
+    const std::size_t s = stride;
+    constexpr std::size_t block = std::size_t{1} << 16;
+    for (std::size_t from = 0; from < cells && !found; from += block) {
+        const std::size_t to = std::min(cells, from + block);
+        if (from < down_end) {
+            const std::size_t len = std::min(to, down_end) - from;
+            const char* r = b + from;
+            found = found || five(r, r + s, r + 2 * s, r + 3 * s, r + 4 * s, len);
+            if (pad > 0)
+                found = found ||
+                        five(r, r + s + 1, r + 2 * (s + 1), r + 3 * (s + 1), r + 4 * (s + 1), len);
         }
-        found = found || five(r, r + 1, r + 2, r + 3, r + 4, starts);
-        if (i >= 4)
-            found = found || five(r, cell(i - 1) + 1, cell(i - 2) + 2, cell(i - 3) + 3,
-                                  cell(i - 4) + 4, starts);
+        if (pad > 0) {
+            const char* r = b + from;
+            found = found || five(r, r + 1, r + 2, r + 3, r + 4, to - from);
+            const std::size_t up = std::max(from, up_from);
+            if (up < to) {
+                r = b + up;
+                found = found || five(r, r - s + 1, r - 2 * (s - 1), r - 3 * (s - 1),
+                                      r - 4 * (s - 1), to - up);
+            }
+        }
     }
 
     answer = found ? five_in_a_line : none;

@@ -183,9 +183,9 @@ TEST(Answers, RowsLongerThanAReadBlock) {
         "fiverow: tic-tac-toe.in: row 2: length = 3000004 is below " + wide_m + "\n"));
 }
 
-// The board's room is reserved from the first row: rows longer than it make the board grow past
-// that room and past 2 MiB, and a first row longer than the rest leaves room unused. The cells
-// of the examined columns lie in every row, so a row moved or cut while the board grows shows.
+// The board keeps the examined columns of each row: rows far longer than M past 2 MiB, and a
+// first row longer than the rest. The cells of the examined columns lie in every row, so a row
+// moved or cut on the way shows.
 TEST(Answers, BoardsThatOutgrowTheirFirstRoom) {
     auto input = [](const std::vector<std::string>& rows) {
         std::string text = std::to_string(rows.size()) + " 5\n";
@@ -209,6 +209,34 @@ TEST(Answers, BoardsThatOutgrowTheirFirstRoom) {
     broken = longer_first;
     broken[4] = "o....";
     EXPECT_TRUE(e2e::Answers(fiverow.run(input(broken)), no));
+}
+
+// Narrow boards of many short rows, the rows a few bytes longer than M now and then, over several
+// read blocks, each without a line and with one line at its bottom right, against the model.
+TEST(MatchesModel, NarrowBoards) {
+    std::mt19937 rng(8);
+    for (const int m : {1, 4, 5, 8, 9}) {
+        const int n = 1200000 / (m + 2);
+        std::vector<std::string> rows(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < m; ++j)
+                rows[i] += (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
+            if (rng() % 8 == 0)
+                rows[i] += "zzzzz";
+        }
+        for (const bool line : {false, true}) {
+            std::string input = std::to_string(n) + " " + std::to_string(m) + "\n";
+            if (line)
+                for (int k = 0; k < 5; ++k)
+                    rows[n - 5 + k][m - 1] = 'q';
+            for (const std::string& row : rows)
+                input += row + (rng() % 16 == 0 ? " \n" : "\n");
+            SCOPED_TRACE("M = " + std::to_string(m) + (line ? ", a line" : ", no line"));
+            EXPECT_TRUE(
+                e2e::Answers(fiverow.run(input), model::of("fiverow").reference(input).output));
+            EXPECT_EQ(model::of("fiverow").reference(input).output, line ? "Yes\n" : "No\n");
+        }
+    }
 }
 
 }  // namespace

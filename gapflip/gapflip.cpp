@@ -137,8 +137,8 @@ std::uint64_t digits_value(const char* end, std::size_t count) {
     return eight_digits(x);
 }
 
-// Value `index` as readInt() reads it: a sign and up to 10 digits that the buffer holds whole
-// are parsed here, anything else by readInt().
+// Value `index` as readInt() reads it: a sign and up to 10 digits after any leading zeros that
+// the buffer holds whole are parsed here, anything else by readInt().
 std::int32_t read_value(Reader& in, std::int64_t index) {
     const char* p = in.look();
     // The one separator of the usual case first, then any more (gapflip-rising: 1.08x).
@@ -148,6 +148,12 @@ std::int32_t read_value(Reader& in, std::int64_t index) {
         ++p;
     const bool negative = *p == '-';
     p += *p == '-' || *p == '+';
+    // Leading zeros stepped over, eight at a time, then one by one, keeping the last digit
+    // (gapflip-zeros: 0.36x the time of the second parse by readInt()).
+    while (load8(p) == ones * '0' && is_digit(p[8]))
+        p += 8;
+    while (*p == '0' && is_digit(p[1]))
+        ++p;
     const char* const digits = p;
     if (eight_are_digits(load8(p)))
         p += 8;

@@ -40,6 +40,8 @@ TEST(Answers, ByTheParityOfTheGapTotal) {
                      Case{"the 32-bit extremes", "2\n-2147483648 2147483647\n", odd},
                      Case{"far apart both ways", "3\n2147483647 -2147483648 2147483647\n", even},
                      Case{"only the last value and n matter", "4\n100 -7 55 9\n", odd},
+                     Case{"leading zeros", "2\n00000000000000000001 -000000000000007\n", odd},
+                     Case{"zero as 22 zeros", "1\n0000000000000000000000\n", odd},
                  });
 }
 
@@ -73,6 +75,10 @@ TEST(BadInput, IsReportedAndNoAnswerIsWritten) {
                  "value 2: expected an integer, found \":9\""},
             Case{"nine digits, then a letter", "2\n123456789a 5\n",
                  "value 2: expected an integer, found \"a\""},
+            Case{"leading zeros, then too large", "1\n00000000002147483648\n",
+                 "value 1: 00000000002147483648 does not fit in 32 bits"},
+            Case{"leading zeros, then a letter", "3\n1 000000000000x\n",
+                 "value 3: expected an integer, found \"x\""},
         });
 }
 

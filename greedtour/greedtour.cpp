@@ -16,9 +16,10 @@
 // Limits: up to 500 points, no two of them more than 2147483647 apart in squared distance, which
 //   holds whenever their coordinates differ by at most 32767 on each axis.
 // Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (a
-//   counting pass and a sort of the few points it picks), then n walks of n steps. A step takes
-//   the first unvisited point of its row's list and, only when all of those are visited, scans
-//   the points the walk has not reached (n^3 element steps at worst). Memory: fixed tables of
+//   counting pass, then a sort of the few points it picks or a selection where they are many),
+//   then n walks of n steps. A step takes the first unvisited point at its own spot, or else the
+//   first unvisited point of its row's list, and only when all of those are visited scans the
+//   points the walk has not reached (n^3 element steps at worst). Memory: fixed tables of
 //   about 2.1 MB (the distances in one 2 MiB huge page where Linux grants it) and a 256 KiB read
 //   buffer; recursion depth n.
 #include <algorithm>
@@ -130,6 +131,18 @@ int unvisited[maxn];  // the points the walk has not reached, in no order
 int place[maxn];      // where each of them stands in unvisited
 int left;             // how many there are
 
+// ---- addition: coincident points (greedtour-equal: 0.06x the time of a scan at every step) ----
+// Points at one spot have equal rows, so any of them not yet visited is the nearest to the
+// others, the lowest index first. mates lists the points by spot, each spot's in index order
+// from mates_from[p] to mates_end[p], p the spot's lowest index; next_mate[p] steps over those
+// the walk has visited.
+int spot[maxn];  // the lowest index at each point's spot
+int mates[maxn];
+int mates_from[maxn], mates_end[maxn], next_mate[maxn];
+// Where near[v] goes on past v's spot: its first entries are the spot's points (v among them),
+// which a step looks up among the mates instead.
+int past_spot[maxn];
+
 // Point i as seen from v: its distance (below 2^31) above its index, so that the least key is
 // the nearest point with the lowest index.
 std::uint64_t order_key(int v, int i) {
@@ -138,7 +151,9 @@ std::uint64_t order_key(int v, int i) {
 
 // Fills near[v]: one counting pass over 2048 buckets of the distance finds the bucket that holds
 // the last point listed; the points up to that bucket are placed by bucket, in index order within
-// each, and then sorted by distance, which moves only the few that share a bucket.
+// each. A few (up to twice the list) are then sorted by distance, which moves only those that
+// share a bucket; more, where one far point widens the buckets, are narrowed to the list by
+// selection first, so a row costs O(n) for every input.
 void list_row(int v) {
     constexpr int buckets = 2048;
     static std::uint64_t picked[maxn];
@@ -163,11 +178,31 @@ void list_row(int v) {
         if (b <= last)
             picked[count[b]++] = order_key(v, i);
     }
+    if (size > 2 * near_size) {
+        std::nth_element(picked, picked + listed - 1, picked + size);
+        size = listed;
+    }
     for (int k = 1; k < size; ++k)
         for (int j = k; j > 0 && picked[j - 1] > picked[j]; --j)
             std::swap(picked[j - 1], picked[j]);
     for (int r = 0; r < listed; ++r)
         near[v][r] = static_cast<std::int16_t>(picked[r] & 511);
+}
+
+// Fills spot, mates and past_spot from the lists: the first of each, the least key, is the
+// lowest index at distance 0.
+void find_spots() {
+    for (int v = 0; v < n; ++v)
+        mates_end[v] = 0;
+    for (int v = 0; v < n; ++v)
+        ++mates_end[spot[v] = near[v][0]];
+    for (int v = 0; v < n; ++v)  // a spot's points lead its lists: the least keys
+        past_spot[v] = std::min(mates_end[spot[v]], near_size);
+    int size = 0;  // mates_end[p] becomes where spot p starts, then where it ends
+    for (int p = 0; p < n; ++p)
+        mates_from[p] = size, size += std::exchange(mates_end[p], mates_from[p]);
+    for (int v = 0; v < n; ++v)
+        mates[mates_end[spot[v]]++] = v;
 }
 
 // Fills dst from x and y, then the neighbour lists from dst. A pair whose squared distance
@@ -192,20 +227,33 @@ void make_dst() {
     }
     for (int v = 0; v < n; ++v)
         list_row(v);
+    find_spots();
 }
 
-// The unvisited point nearest to v, lowest index on ties, or -1 when every point is visited.
+// The unvisited point nearest to v, lowest index on ties, or -1 when every point is visited:
+// one of v's mates, else the first unvisited entry of its list past its spot, else the least
+// key of the points the walk has not reached.
 int nearest(int v) {
+    int r = 1;  // a point alone at its spot heads its own list
+    if (past_spot[v] > 1) {
+        const int p = spot[v];
+        int& k = next_mate[p];
+        while (k < mates_end[p] && used[mates[k]] != 0)
+            ++k;
+        if (k < mates_end[p])
+            return mates[k];
+        r = past_spot[v];
+    }
     const int listed = std::min(n, near_size);
-    for (int r = 0; r < listed; ++r) {
+    for (; r < listed; ++r) {
         if (used[near[v][r]] == 0)
             return near[v][r];
     }
     if (left == 0)
         return -1;
     std::uint64_t best = UINT64_MAX;
-    for (int k = 0; k < left; ++k)
-        best = std::min(best, order_key(v, unvisited[k]));
+    for (int u = 0; u < left; ++u)
+        best = std::min(best, order_key(v, unvisited[u]));
     return static_cast<int>(best & 511);
 }
 
@@ -248,6 +296,7 @@ int main() {
         std::fill(used, used + n, 0);
         for (int i = 0; i < n; ++i)
             unvisited[i] = place[i] = i;
+        std::copy(mates_from, mates_from + n, next_mate);
         left = n;
         const std::int64_t t = dfs(s);
         if (t < shortest)

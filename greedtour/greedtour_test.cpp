@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e.h"
@@ -233,6 +234,40 @@ TEST(MatchesModel, FullSize) {
     for (int i = 0; i < most_points; ++i)
         coincident += "-5 9\n";
     EXPECT_TRUE(e2e::Answers(greedtour.run(coincident), "0"));
+}
+
+// The shapes that widen a row's buckets or empty its list early, each against the model.
+TEST(MatchesModel, Shapes) {
+    std::mt19937 rng(11);
+    const Point far = {40000, 0};  // 1.6e9 from the others: the widest buckets
+    std::vector<Point> line;       // 0, 198, 1, 197, ...: from the middle, the 64th and 65th tie
+    for (int i = 0; i < 199; ++i)
+        line.push_back({i % 2 == 0 ? i / 2 : 198 - i / 2, 0});
+    line.push_back(far);
+    std::vector<Point> cluster;
+    for (int i = 0; i < 199; ++i)
+        cluster.push_back(
+            {static_cast<std::int64_t>(rng() % 30), static_cast<std::int64_t>(rng() % 30)});
+    cluster.push_back(far);
+    // spots of 63, 64 and 65 points, their lists all mates or not, shuffled, with loners between
+    std::vector<Point> spots;
+    for (int size : {63, 64, 65})
+        for (int i = 0; i < size; ++i)
+            spots.push_back({size, 0});
+    for (int i = 0; i < 20; ++i)
+        spots.push_back(
+            {static_cast<std::int64_t>(rng() % 200), static_cast<std::int64_t>(rng() % 3)});
+    std::shuffle(spots.begin(), spots.end(), rng);
+    spots.push_back(far);
+    std::vector<Point> equal(150, {7, 7});
+    equal.push_back(far);
+    for (const auto& [name, points] : {std::pair{"line and a far point", line},
+                                       {"cluster and a far point", cluster},
+                                       {"spots of 63 to 65 points", spots},
+                                       {"equal points and a far point", equal}}) {
+        SCOPED_TRACE(name);
+        Check(Render(points, rng));
+    }
 }
 
 }  // namespace

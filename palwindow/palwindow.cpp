@@ -260,8 +260,19 @@ int main() {
     const auto diagonal_of = cpu::first(kernels).fill;
     for (int L = 2; L <= n && misses < 2; ++L) {
         if (diagonal_of(L) <= k) {
+            // The first block of 32 windows that holds one, then the first in it: a block's test
+            // has no early exit, so that it runs as vectors (palwindow-run: 0.54x the time of a
+            // test a window). A block may read windows past the last, never past the row.
             const std::int16_t* const cur = dp[L % 3];
+            constexpr int block = 32;
             best_start = 0;
+            for (; best_start + block <= maxn; best_start += block) {
+                std::int16_t least = cur[best_start];
+                for (int i = 1; i < block; ++i)
+                    least = std::min(least, cur[best_start + i]);
+                if (least <= k)
+                    break;
+            }
             while (cur[best_start] > k)
                 ++best_start;
             best_end = best_start + L - 1;

@@ -159,9 +159,12 @@ TEST(MatchesModel, LongestWords) {
     std::string lower(longest, 'a');
     for (char& c : lower)
         c = static_cast<char>('a' + rng() % 26);
+    // random letters, then a run of one letter: every length finds its window far along
+    const std::string run = lower.substr(0, 2500) + std::string(longest - 2500, 'q');
     const std::pair<int, const std::string*> runs[] = {{0, &abc},      {37, &abc},
                                                        {-1, &abc},     {100, &lower},
-                                                       {2500, &lower}, {longest_word - 1, &lower}};
+                                                       {2500, &lower}, {longest_word - 1, &lower},
+                                                       {0, &run},      {3, &run}};
     for (const auto& [k, word] : runs) {
         SCOPED_TRACE("budget " + std::to_string(k) + ", first byte " + word->substr(0, 1));
         const std::string input = std::to_string(k) + "\n" + *word + "\n";
