@@ -215,11 +215,11 @@ TEST(Answers, BoardsThatOutgrowTheirFirstRoom) {
 // read blocks, each without a line and with one line at its bottom right, against the model.
 TEST(MatchesModel, NarrowBoards) {
     std::mt19937 rng(8);
-    for (const int m : {1, 4, 5, 8, 9}) {
-        const int n = 1200000 / (m + 2);
-        std::vector<std::string> rows(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < m; ++j)
+    for (const std::size_t m : {1u, 4u, 5u, 8u, 9u}) {
+        const std::size_t n = 1200000 / (m + 2);
+        std::vector<std::string> rows(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t j = 0; j < m; ++j)
                 rows[i] += (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
             if (rng() % 8 == 0)
                 rows[i] += "zzzzz";
@@ -227,14 +227,14 @@ TEST(MatchesModel, NarrowBoards) {
         for (const bool line : {false, true}) {
             std::string input = std::to_string(n) + " " + std::to_string(m) + "\n";
             if (line)
-                for (int k = 0; k < 5; ++k)
+                for (std::size_t k = 0; k < 5; ++k)
                     rows[n - 5 + k][m - 1] = 'q';
             for (const std::string& row : rows)
                 input += row + (rng() % 16 == 0 ? " \n" : "\n");
             SCOPED_TRACE("M = " + std::to_string(m) + (line ? ", a line" : ", no line"));
             EXPECT_TRUE(
                 e2e::Answers(fiverow.run(input), model::of("fiverow").reference(input).output));
-            EXPECT_EQ(model::of("fiverow").reference(input).output, line ? "Yes\n" : "No\n");
+            EXPECT_EQ(model::of("fiverow").reference(input).output, line ? yes : no);
         }
     }
 }
