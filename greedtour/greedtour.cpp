@@ -17,11 +17,11 @@
 //   holds whenever their coordinates differ by at most 32767 on each axis.
 // Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (a
 //   counting pass, then a sort of the few points it picks or a selection where they are many),
-//   then n walks of n steps. A step takes the first unvisited point at its own spot, or else the
-//   first unvisited point of its row's list, and only when all of those are visited scans the
-//   points the walk has not reached (n^3 element steps at worst). Memory: fixed tables of
-//   about 2.1 MB (the distances in one 2 MiB huge page where Linux grants it) and a 256 KiB read
-//   buffer; recursion depth n.
+//   then n walks of n steps. A step takes the first unvisited point of its row's list (at a spot
+//   of 16 points or more, the spot's lowest unvisited point, then the list past the spot), and
+//   only when all of those are visited scans the points the walk has not reached (n^3 element
+//   steps at worst). Memory: fixed tables of about 2.1 MB (the distances in one 2 MiB huge page
+//   where Linux grants it) and a 256 KiB read buffer; recursion depth n.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -139,8 +139,12 @@ int left;             // how many there are
 int spot[maxn];  // the lowest index at each point's spot
 int mates[maxn];
 int mates_from[maxn], mates_end[maxn], next_mate[maxn];
-// Where near[v] goes on past v's spot: its first entries are the spot's points (v among them),
-// which a step looks up among the mates instead.
+// A spot's points lead its lists in index order (the least keys), v among them. At a crowded
+// spot, of crowd points or more, a step looks them up among the mates instead of scanning its
+// list: list_length[v] is 0 there (else the whole list), and past_spot[v] is where the list goes
+// on past the spot. A step at any other point scans its list alone, as fast as before.
+constexpr int crowd = 16;
+int list_length[maxn];
 int past_spot[maxn];
 
 // Point i as seen from v: its distance (below 2^31) above its index, so that the least key is
@@ -189,15 +193,18 @@ void list_row(int v) {
         near[v][r] = static_cast<std::int16_t>(picked[r] & 511);
 }
 
-// Fills spot, mates and past_spot from the lists: the first of each, the least key, is the
-// lowest index at distance 0.
+// Fills spot, mates, past_spot and list_length from the lists: the first of each, the least key,
+// is the lowest index at distance 0.
 void find_spots() {
     for (int v = 0; v < n; ++v)
         mates_end[v] = 0;
     for (int v = 0; v < n; ++v)
         ++mates_end[spot[v] = near[v][0]];
-    for (int v = 0; v < n; ++v)  // a spot's points lead its lists: the least keys
-        past_spot[v] = std::min(mates_end[spot[v]], near_size);
+    const int listed = std::min(n, near_size);
+    for (int v = 0; v < n; ++v) {
+        past_spot[v] = std::min(mates_end[spot[v]], listed);
+        list_length[v] = mates_end[spot[v]] < crowd ? listed : 0;
+    }
     int size = 0;  // mates_end[p] becomes where spot p starts, then where it ends
     for (int p = 0; p < n; ++p)
         mates_from[p] = size, size += std::exchange(mates_end[p], mates_from[p]);
@@ -230,27 +237,30 @@ void make_dst() {
     find_spots();
 }
 
-// The unvisited point nearest to v, lowest index on ties, or -1 when every point is visited:
-// one of v's mates, else the first unvisited entry of its list past its spot, else the least
-// key of the points the walk has not reached.
+// The unvisited point nearest to v, lowest index on ties, or -1 when every point is visited: the
+// first unvisited entry of its list; else, where v's spot is crowded, the spot's lowest unvisited
+// point or the first unvisited entry past the spot; else the least key of the points the walk has
+// not reached.
 int nearest(int v) {
-    int r = 1;  // a point alone at its spot heads its own list
-    if (past_spot[v] > 1) {
+    const int length = list_length[v];
+    for (int r = 0; r < length; ++r) {
+        if (used[near[v][r]] == 0)
+            return near[v][r];
+    }
+    if (left == 0)
+        return -1;
+    if (length == 0) {
         const int p = spot[v];
         int& k = next_mate[p];
         while (k < mates_end[p] && used[mates[k]] != 0)
             ++k;
         if (k < mates_end[p])
             return mates[k];
-        r = past_spot[v];
+        for (int r = past_spot[v]; r < std::min(n, near_size); ++r) {  // the list past the spot
+            if (used[near[v][r]] == 0)
+                return near[v][r];
+        }
     }
-    const int listed = std::min(n, near_size);
-    for (; r < listed; ++r) {
-        if (used[near[v][r]] == 0)
-            return near[v][r];
-    }
-    if (left == 0)
-        return -1;
     std::uint64_t best = UINT64_MAX;
     for (int u = 0; u < left; ++u)
         best = std::min(best, order_key(v, unvisited[u]));

@@ -249,9 +249,10 @@ TEST(MatchesModel, Shapes) {
         cluster.push_back(
             {static_cast<std::int64_t>(rng() % 30), static_cast<std::int64_t>(rng() % 30)});
     cluster.push_back(far);
-    // spots of 63, 64 and 65 points, their lists all mates or not, shuffled, with loners between
+    // spots of 15 and 16 points, either side of a crowded spot, and of 63, 64 and 65, their lists
+    // all mates or not, shuffled, with loners between
     std::vector<Point> spots;
-    for (int size : {63, 64, 65})
+    for (int size : {15, 16, 63, 64, 65})
         for (int i = 0; i < size; ++i)
             spots.push_back({size, 0});
     for (int i = 0; i < 20; ++i)
@@ -263,7 +264,7 @@ TEST(MatchesModel, Shapes) {
     equal.push_back(far);
     for (const auto& [name, points] : {std::pair{"line and a far point", line},
                                        {"cluster and a far point", cluster},
-                                       {"spots of 63 to 65 points", spots},
+                                       {"spots of 15 to 65 points", spots},
                                        {"equal points and a far point", equal}}) {
         SCOPED_TRACE(name);
         Check(Render(points, rng));
