@@ -14,8 +14,8 @@ endfunction()
 
 # cross_machine(MACHINE TESTS PACKAGE {TOOLCHAIN file [EMULATOR name] | COMPILER name})
 #   TESTS is the set MACHINE.* runs: `full` (every program's end-to-end tests but the random
-#   cases against its model, a fifth of its fuzz run and its corpus replay) or `light` (the
-#   same without the longest cases, testing/CMakeLists.txt). PACKAGE: the cpack generator of
+#   cases against its model, a fifth of its fuzz run and its corpus replay) or `light` (its
+#   bad-input tables and its corpus replay, testing/CMakeLists.txt). PACKAGE: the cpack generator of
 #   the machine's package, "-" for none. The compiler and the emulator are the toolchain file's
 #   (EMULATOR: another); with COMPILER, the programs run here.
 function(cross_machine machine tests package)
