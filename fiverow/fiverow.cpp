@@ -132,6 +132,32 @@ const char* word_end(const char* p) {
     }
 }
 
+// Eight bytes from `p`, the first in the lowest byte, on either byte order.
+std::uint64_t load_little(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
+    return x;
+}
+
+// Bit k set where p[k] is whitespace, for k < 64: is_space() on eight bytes at once.
+std::uint64_t space_bits(const char* p) {
+    constexpr std::uint64_t high = ones * 0x80;
+    std::uint64_t bits = 0;
+    for (int w = 0; w < 8; ++w) {
+        const std::uint64_t x = load_little(p + 8 * w);
+        const std::uint64_t low = x & ~high;  // each byte's low 7 bits: no carry between bytes
+        const std::uint64_t from_tab = low + ones * (0x80 - '\t');  // high bit: low >= '\t'
+        const std::uint64_t past_cr = low + ones * (0x80 - '\r' - 1);
+        const std::uint64_t not_blank = (low ^ ones * ' ') + ones * 0x7f;
+        const std::uint64_t space = ~x & high & ((from_tab & ~past_cr) | ~not_blank);
+        bits |= (((space >> 7) * 0x0102040810204080) >> 56) << (8 * w);  // byte k to bit k
+    }
+    return bits;
+}
+
 // Asks the system to back the whole pages of a block of 2 MiB or more with 2 MiB pages: a 16 MB
 // board then takes 250 page faults, not 3900 (fiverow-random: 2.1x). Only a hint: declined, the
 // block keeps small pages.
@@ -185,6 +211,115 @@ std::size_t read_row(Reader& in, Board& board, std::size_t at, std::size_t keep)
     }
 }
 
+// Fails unless row i, counted from 0, is `cols` bytes long or longer.
+void check_length(std::int32_t i, std::size_t length, std::size_t cols) {
+    if (length < cols)
+        fail_outside({"row", i + 1, "length"}, static_cast<std::int64_t>(length),
+                     static_cast<std::int64_t>(cols), INT64_MAX);
+}
+
+// The bytes past the board's last row that the copy of a row of 16 cells or fewer may write.
+constexpr std::size_t slack = 16;
+
+// Where reading stands: the next byte, the bytes of the board filled, the next row.
+struct Place {
+    const char* p;
+    std::size_t filled;
+    std::int32_t i;
+};
+
+// Reads rows of at most 16 kept cells 64 bytes at a time, from masks of where rows start and end
+// (fiverow-narrow: 0.5x the time of one row at a time): from `at`, which is at whitespace or a
+// row's start, the rows that end in each block, up to row n - 1, each `stride` bytes after the
+// last on the board, with "...." after its `cols` cells. Stops before a block that does not lie
+// whole before `end` with 16 bytes after it or that starts with a row of 64 bytes or more, and
+// after one in which fewer than 4 rows end: rows of 16 bytes or more are faster one at a time.
+// Kept out of line, so that the loop that reads them so keeps its registers.
+[[gnu::noinline]] Place copy_short_rows(Place at, const char* end, std::int32_t n, Board& board,
+                                        std::size_t cols, std::size_t stride) {
+    const char* p = at.p;
+    std::int32_t i = at.i;
+    while (i < n && end - p >= 64 + 16) {
+        const std::uint64_t space = space_bits(p);
+        std::uint64_t starts = ~space & (space << 1 | 1);
+        std::uint64_t ends = space & ~space << 1;  // the byte after a row
+        // Each row ending in the block takes two of its bytes: 32 rows at most.
+        const std::size_t most = static_cast<std::size_t>(std::min(n - i, 32)) * stride + slack;
+        if (board.size < at.filled + most)
+            grow(board, at.filled + most, at.filled);
+        char* row = board.data.get() + at.filled;
+        const int ended = __builtin_popcountll(ends);
+        const auto last =
+            static_cast<std::int32_t>(std::min<std::int64_t>(n, std::int64_t{i} + ended));
+        for (; i < last; ++i) {
+            const auto from = static_cast<std::size_t>(__builtin_ctzll(starts));
+            const auto to = static_cast<std::size_t>(__builtin_ctzll(ends));
+            starts &= starts - 1;
+            ends &= ends - 1;
+            // The padding is written even where there is none: the next row's cells then
+            // overwrite it, or it lies in the slack.
+            std::memcpy(row, p + from, 16);
+            std::memcpy(row + cols, "....", 4);
+            check_length(i, to - from, cols);
+            row += stride;
+        }
+        at.filled = static_cast<std::size_t>(row - board.data.get());
+        // On to the row that goes on past the block, if any.
+        const auto done = starts == 0 ? 64 : static_cast<std::size_t>(__builtin_ctzll(starts));
+        p += done;
+        if (done == 0 || ended < 4)
+            break;
+    }
+    return {p, at.filled, i};
+}
+
+// Reads the rows from `at` on, up to row n - 1, that lie whole before `end`, onto the board
+// `stride` bytes apart, each row's first `cols` bytes and "...." after them where the stride
+// leaves room: by copy_short_rows() while they come short and `cols` is 16 or less, else one at
+// a time, each with one copy of 8 or 16 bytes where `cols` is 16 or less (its loads stay in the
+// room after the buffer's data). Stops at the row that may go on past `end`.
+[[gnu::noinline]] Place copy_rows(Place at, const char* end, std::int32_t n, Board& board,
+                                  std::size_t cols, std::size_t stride) {
+    const char* p = at.p;
+    std::size_t filled = at.filled;
+    std::int32_t i = at.i;
+    std::int32_t short_run = 4;  // short rows read one at a time since the last long one
+    while (i < n) {
+        if (cols <= 16 && short_run >= 4) {
+            const Place next = copy_short_rows({p, filled, i}, end, n, board, cols, stride);
+            p = next.p;
+            filled = next.filled;
+            i = next.i;
+            short_run = 0;
+            if (i == n)
+                break;
+        }
+        if (board.size < filled + stride + slack)
+            grow(board, filled + stride + slack, filled);
+        while (p != end && is_space(*p))
+            ++p;
+        const char* const stop = p == end ? end : word_end(p);
+        if (stop == end)
+            break;
+        const std::size_t length = static_cast<std::size_t>(stop - p);
+        check_length(i, length, cols);
+        char* const row = board.data.get() + filled;
+        if (cols <= 8)
+            std::memcpy(row, p, 8);
+        else if (cols <= 16)
+            std::memcpy(row, p, 16);
+        else
+            std::memcpy(row, p, std::min(length, cols));
+        if (stride != cols)
+            std::memcpy(row + cols, "....", 4);
+        filled += stride;
+        ++i;
+        short_run = length < 16 ? short_run + 1 : 0;
+        p = stop;
+    }
+    return {p, filled, i};
+}
+
 // Whether, for some j < len, a0[j] is a mark and a1[j], a2[j], a3[j] and a4[j] all equal it.
 // Each cell is compared with the start cell a0[j]; the loop has no early exit so that it runs
 // over whole vectors.
@@ -226,12 +361,11 @@ int main() {
     const std::uint64_t size = input_size();
     Board board;             // row i from board.data[i * stride]
     std::size_t filled = 0;  // the bytes of the rows read
-    // Row i's checks on its length, then its padding.
+    // Row i's checks, then its padding.
     auto close_row = [&](std::int32_t i, std::size_t length) {
         if (length == 0)
             fail({"row", std::int64_t{i} + 1}, "expected a row, found the end of the input");
-        if (length < cols)
-            fail_outside({"row", i + 1, "length"}, static_cast<std::int64_t>(length), m, INT64_MAX);
+        check_length(i, length, cols);
         if (pad != 0)
             std::memcpy(board.data.get() + filled + cols, "....", 4);
         filled += stride;
@@ -240,35 +374,17 @@ int main() {
         const std::size_t length = read_row(in, board, 0, cols);
         const std::uint64_t rows = static_cast<std::uint64_t>(n);
         const std::uint64_t fit = size / (cols + 1) + 1;  // rows the file can hold
-        const std::size_t room = static_cast<std::size_t>(std::min(rows, fit) * stride) + 8;
+        const std::size_t room = static_cast<std::size_t>(std::min(rows, fit) * stride) + slack;
         if (length >= cols && board.size < room)  // a row too short fails first
             grow(board, room, cols);
         close_row(0, length);
     }
     for (std::int32_t i = 1; i < n;) {
-        // The rows that lie whole in the buffer are copied here, one after another, with one
-        // eight-byte copy where M is 8 or less (fiverow-narrow: 0.45x the time of read_row() for
-        // each); the buffer has room for the load past its data. A row that may go on past the
-        // buffer is read_row()'s.
-        const char* p = in.look();
-        const char* const end = in.end();
-        for (; i < n; ++i) {
-            if (board.size < filled + stride + 8)
-                grow(board, filled + stride + 8, filled);
-            while (p != end && is_space(*p))
-                ++p;
-            const char* const stop = p == end ? end : word_end(p);
-            if (stop == end)
-                break;
-            const std::size_t length = static_cast<std::size_t>(stop - p);
-            if (cols <= 8)
-                std::memcpy(board.data.get() + filled, p, 8);
-            else
-                std::memcpy(board.data.get() + filled, p, std::min(length, cols));
-            close_row(i, length);
-            p = stop;
-        }
-        in.skipTo(p);
+        // The rows that lie whole in the buffer, then the one that may go on past it.
+        const Place at = copy_rows({in.look(), filled, i}, in.end(), n, board, cols, stride);
+        filled = at.filled;
+        i = at.i;
+        in.skipTo(at.p);
         if (i < n) {
             close_row(i, read_row(in, board, filled, cols));
             ++i;

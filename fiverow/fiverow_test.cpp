@@ -239,4 +239,72 @@ TEST(MatchesModel, NarrowBoards) {
     }
 }
 
+// Rows of mixed lengths in stretches, so that the program's reading switches between short rows
+// taken many at a time and rows taken one at a time: rows of exactly M bytes, a few bytes
+// longer, and 16 to 80 bytes longer, over several read buffers, with every kind of whitespace
+// between them and now and then a run longer than a row. Each board is checked without a line,
+// with one line at a random place, with that line broken by one cell, and with one row cut
+// short of M, against the model.
+TEST(MatchesModel, ShortRowsOfMixedLengths) {
+    std::mt19937 rng(1616);
+    auto pick = [&](std::size_t lo, std::size_t hi) { return lo + rng() % (hi - lo + 1); };
+    const std::string gaps[] = {"\n", " ", "\r\n", " \t\v\f\r\n", std::string(70, ' ')};
+    for (const std::size_t m : {1u, 3u, 5u, 8u, 9u, 12u, 16u, 17u}) {
+        std::vector<std::string> rows;
+        std::vector<std::string> after;  // the whitespace after each row
+        for (std::size_t bytes = 0; bytes < 700000;) {
+            const std::size_t kind = pick(0, 2), stretch = pick(1, 40);
+            for (std::size_t k = 0; k < stretch; ++k) {
+                const std::size_t i = rows.size();
+                std::string row;
+                for (std::size_t j = 0; j < m; ++j)
+                    row += (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
+                row += std::string(kind == 0 ? 0 : kind == 1 ? pick(1, 15) : pick(16, 80), 'q');
+                after.push_back(gaps[rng() % 64 == 0 ? 4 : pick(0, 3)]);
+                bytes += row.size() + after.back().size();
+                rows.push_back(std::move(row));
+            }
+        }
+        auto input = [&](const std::vector<std::string>& board) {
+            std::string text = std::to_string(board.size()) + " " + std::to_string(m) + "\n";
+            for (std::size_t i = 0; i < board.size(); ++i)
+                text += board[i] + after[i];
+            return text;
+        };
+        // The model's answer, which the program must give too.
+        auto expect_model = [&](const std::vector<std::string>& board, const char* what) {
+            SCOPED_TRACE("M = " + std::to_string(m) + ", " + what);
+            const std::string text = input(board);
+            const std::string answer = model::of("fiverow").reference(text).output;
+            EXPECT_TRUE(e2e::Answers(fiverow.run(text), answer));
+            return answer;
+        };
+        EXPECT_EQ(expect_model(rows, "no line"), no);
+
+        // A line down a column where M < 5, else in any of the four directions.
+        const int dj = m < 5 ? 0 : static_cast<int>(pick(0, 2)) - 1;
+        const int di = dj == 0 ? 1 : static_cast<int>(pick(0, 1)) * 2 - 1;
+        const std::size_t i0 = pick(4, rows.size() - 5), j0 = dj == 0 ? pick(0, m - 1) : 2;
+        std::vector<std::string> lined = rows;
+        for (int k = -2; k <= 2; ++k)
+            lined[static_cast<std::size_t>(static_cast<long>(i0) + k * di)]
+                 [static_cast<std::size_t>(static_cast<long>(j0) + k * dj)] = 'z';
+        EXPECT_EQ(expect_model(lined, "a line"), yes);
+        lined[i0][j0] = 'Z';
+        EXPECT_EQ(expect_model(lined, "a broken line"), no);
+
+        if (m > 1) {
+            std::vector<std::string> cut = rows;
+            const std::size_t i = pick(0, rows.size() - 1);
+            cut[i].resize(m - 1);
+            SCOPED_TRACE("M = " + std::to_string(m) + ", row " + std::to_string(i + 1) + " cut");
+            EXPECT_EQ(model::of("fiverow").reference(input(cut)).kind, model::Verdict::Error);
+            EXPECT_TRUE(e2e::FailsWith(fiverow.run(input(cut)),
+                                       "fiverow: tic-tac-toe.in: row " + std::to_string(i + 1) +
+                                           ": length = " + std::to_string(m - 1) + " is below " +
+                                           std::to_string(m) + "\n"));
+        }
+    }
+}
+
 }  // namespace
