@@ -283,10 +283,15 @@ struct Place {
     const char* p = at.p;
     std::size_t filled = at.filled;
     std::int32_t i = at.i;
-    std::int32_t short_run = 4;  // short rows read one at a time since the last long one
+    // Short rows read one at a time since the last long one, and how many call for
+    // copy_short_rows(): 4, doubled up to 64 each time it reads fewer than 4 rows, so that rows
+    // that turn long each time it is called cost it little.
+    std::int32_t short_run = 4;
+    std::int32_t wanted = 4;
     while (i < n) {
-        if (cols <= 16 && short_run >= 4) {
+        if (cols <= 16 && short_run >= wanted) {
             const Place next = copy_short_rows({p, filled, i}, end, n, board, cols, stride);
+            wanted = next.i - i < 4 ? std::min(2 * wanted, 64) : 4;
             p = next.p;
             filled = next.filled;
             i = next.i;
