@@ -283,7 +283,10 @@ constexpr int boardSide = 4000;
 
 // '.' wherever (i + 2j) mod 5 = 0 breaks every line of five in all four
 // directions, so the answer is "No" and every check runs to its end.
-void boardNoLine(Out& out, int rows = boardSide, int columns = boardSide) {
+// Row i is `lengths[i % size]` bytes long, the bytes past its cells 'x'; each row is
+// `columns` bytes where no lengths are given.
+void boardNoLine(Out& out, int rows = boardSide, int columns = boardSide,
+                 const std::vector<int>& lengths = {}) {
     Rng rng(501);
     out.num(rows);
     out.ch(' ');
@@ -292,6 +295,11 @@ void boardNoLine(Out& out, int rows = boardSide, int columns = boardSide) {
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < columns; ++j) {
             out.ch((i + 2 * j) % 5 == 0 ? '.' : (rng.next() & 1) ? 'x' : 'o');
+        }
+        const int length =
+            lengths.empty() ? columns : lengths[static_cast<std::size_t>(i) % lengths.size()];
+        for (int j = columns; j < length; ++j) {
+            out.ch('x');
         }
         out.ch('\n');
     }
@@ -521,6 +529,13 @@ const std::vector<Workload>& workloads() {
         {"fiverow-random", "fiverow", boardRandom},
         // 8 * 10^6 rows of one cell, no line of five: fiverow-none's bytes, as short rows.
         {"fiverow-narrow", "fiverow", [](Out& o) { boardNoLine(o, 8000000, 1); }},
+        // Rows of five cells: each one takes 9 bytes of the board, 4 of them padding.
+        {"fiverow-five", "fiverow", [](Out& o) { boardNoLine(o, 2666666, 5); }},
+        // Rows of one cell, every fifth 63 bytes long: short rows that keep turning long.
+        {"fiverow-flip", "fiverow",
+         [](Out& o) {
+             boardNoLine(o, 1111110, 1, {1, 1, 1, 1, 63});
+         }},
         {"hoopscore-log", "hoopscore", [](Out& o) { hoopLog(o); }},
         {"hoopscore-prefix", "hoopscore", hoopPrefix},
         {"hoopscore-head", "hoopscore", hoopSharedHead},

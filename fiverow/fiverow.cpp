@@ -111,7 +111,7 @@ class Reader {
 
 // ---- end of block ----
 
-// ---- addition: rows eight bytes at a time (fiverow-random: 2.4x the time byte by byte) ----
+// ---- addition: rows eight or 64 bytes at a time (fiverow-random: 2.4x the time byte by byte) ----
 constexpr std::uint64_t ones = 0x0101010101010101;
 
 // Whether one of the eight bytes of `x` is below 0x21, as every whitespace byte is.
@@ -229,12 +229,13 @@ struct Place {
 };
 
 // Reads rows of at most 16 kept cells 64 bytes at a time, from masks of where rows start and end
-// (fiverow-narrow: 0.5x the time of one row at a time): from `at`, which is at whitespace or a
+// (fiverow-narrow: 0.4x the time of one row at a time): from `at`, which is at whitespace or a
 // row's start, the rows that end in each block, up to row n - 1, each `stride` bytes after the
 // last on the board, with "...." after its `cols` cells. Stops before a block that does not lie
 // whole before `end` with 16 bytes after it or that starts with a row of 64 bytes or more, and
 // after one in which fewer than 4 rows end: rows of 16 bytes or more are faster one at a time.
-// Kept out of line, so that the loop that reads them so keeps its registers.
+// This and copy_rows() are kept out of line: inlined, they take the registers of the loop that
+// reads rows one at a time (rows of 32 bytes: 1.2x the instructions).
 [[gnu::noinline]] Place copy_short_rows(Place at, const char* end, std::int32_t n, Board& board,
                                         std::size_t cols, std::size_t stride) {
     const char* p = at.p;
