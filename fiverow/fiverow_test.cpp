@@ -281,9 +281,10 @@ TEST(MatchesModel, ShortRowsOfMixedLengths) {
         };
         EXPECT_EQ(expect_model(rows, "no line"), no);
 
-        // A line down a column where M < 5, else in any of the four directions.
-        const int dj = m < 5 ? 0 : static_cast<int>(pick(0, 2)) - 1;
-        const int di = dj == 0 ? 1 : static_cast<int>(pick(0, 1)) * 2 - 1;
+        // A line down a column where M < 5, else in any of the four directions, centred on
+        // (i0, j0).
+        const int directions[][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}};
+        const auto [di, dj] = directions[m < 5 ? 0 : pick(0, 3)];
         const std::size_t i0 = pick(4, rows.size() - 5), j0 = dj == 0 ? pick(0, m - 1) : 2;
         std::vector<std::string> lined = rows;
         for (int k = -2; k <= 2; ++k)
