@@ -15,12 +15,12 @@
 //     greedtour: problem.in: point 3: y: expected an integer, found the end of the input
 // Limits: up to 500 points, no two of them more than 2147483647 apart in squared distance, which
 //   holds whenever their coordinates differ by at most 32767 on each axis.
-// Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (a
-//   counting pass, then a sort of the few points it picks or a selection where they are many),
-//   then n walks of n steps. A step takes the first unvisited point of its row's list (at a spot
-//   of 16 points or more, the spot's lowest unvisited point, then the list past the spot), and
-//   only when all of those are visited scans the points the walk has not reached (n^3 element
-//   steps at worst). Memory: fixed tables of about 2.1 MB (the distances in one 2 MiB huge page
+// Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (counting
+//   passes, each with narrower buckets, then a sort of the few points they keep or a selection
+//   where equal distances leave many), then n walks of n steps. A step takes the first unvisited
+//   point of its row's list (at a spot of 16 points or more, the spot's lowest unvisited point,
+//   then the list past the spot), and only when all of those are visited scans the points the
+//   walk has not reached (n^3 element steps at worst). Memory: fixed tables of about 2.1 MB (the distances in one 2 MiB huge page
 //   where Linux grants it) and a 256 KiB read buffer; recursion depth n.
 #include <algorithm>
 #include <cerrno>
@@ -153,34 +153,61 @@ std::uint64_t order_key(int v, int i) {
     return static_cast<std::uint64_t>(dst[v][i]) << 9 | static_cast<std::uint64_t>(i);
 }
 
-// Fills near[v]: one counting pass over 2048 buckets of the distance finds the bucket that holds
-// the last point listed; the points up to that bucket are placed by bucket, in index order within
-// each. A few (up to twice the list) are then sorted by distance, which moves only those that
-// share a bucket; more, where one far point widens the buckets, are narrowed to the list by
-// selection first, so a row costs O(n) for every input.
-void list_row(int v) {
+// Keeps the keys key(0) to key(size - 1) up to the bucket that holds the listed-th least, of
+// 2048 buckets of their distances dist(k) from 0 to the largest, in `kept`, by bucket and in
+// their order within each; returns how many, and in `shift` the log2 of the buckets' width.
+template <class Distance, class Key>
+int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* kept, int& shift) {
     constexpr int buckets = 2048;
-    static std::uint64_t picked[maxn];
     std::int64_t top = 0;
-    for (int i = 0; i < n; ++i)
-        top = std::max(top, dst[v][i]);
-    int shift = 0;
+    for (int k = 0; k < size; ++k)
+        top = std::max(top, dist(k));
+    shift = 0;
+    if (top == 0) {  // all at distance 0: kept as they stand
+        for (int k = 0; k < size; ++k)
+            kept[k] = key(k);
+        return size;
+    }
     while ((top >> shift) >= buckets)
         ++shift;
     int count[buckets] = {};
-    for (int i = 0; i < n; ++i)
-        ++count[dst[v][i] >> shift];
-    const int listed = std::min(n, near_size);
+    for (int k = 0; k < size; ++k)
+        ++count[dist(k) >> shift];
     int last = 0;
     for (int total = count[0]; total < listed; total += count[++last]) {
     }
-    int size = 0;  // count[b] becomes where bucket b starts
+    int total = 0;  // count[b] becomes where bucket b starts
     for (int b = 0; b <= last; ++b)
-        size += std::exchange(count[b], size);
-    for (int i = 0; i < n; ++i) {
-        const std::int64_t b = dst[v][i] >> shift;
+        total += std::exchange(count[b], total);
+    for (int k = 0; k < size; ++k) {
+        const std::int64_t b = dist(k) >> shift;
         if (b <= last)
-            picked[count[b]++] = order_key(v, i);
+            kept[count[b]++] = key(k);
+    }
+    return total;
+}
+
+// Fills near[v]: a counting pass over the row keeps the points up to the bucket of the last one
+// listed. Where one far point widens the buckets so that more than twice the list are kept, they
+// are counted again in buckets of their own range while that keeps fewer, and equal distances
+// that still leave too many are narrowed to the list by selection (greedtour-cluster: 0.67x the
+// time of selecting at once). The few left are then sorted by key, which moves only those that
+// share a bucket, so a row costs O(n) for every input.
+void list_row(int v) {
+    static std::uint64_t picked[maxn], narrowed[maxn];
+    const int listed = std::min(n, near_size);
+    int shift = 0;
+    int size = keep_nearest(
+        n, [v](int i) { return dst[v][i]; }, [v](int i) { return order_key(v, i); }, listed, picked,
+        shift);
+    while (size > 2 * near_size && shift > 0) {
+        const int fewer = keep_nearest(
+            size, [](int k) { return static_cast<std::int64_t>(picked[k] >> 9); },
+            [](int k) { return picked[k]; }, listed, narrowed, shift);
+        if (fewer == size)
+            break;
+        std::copy(narrowed, narrowed + fewer, picked);
+        size = fewer;
     }
     if (size > 2 * near_size) {
         std::nth_element(picked, picked + listed - 1, picked + size);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -262,10 +263,29 @@ TEST(MatchesModel, Shapes) {
     spots.push_back(far);
     std::vector<Point> equal(150, {7, 7});
     equal.push_back(far);
+    // a box, a group about 1000 away and a far point: the box's rows are counted three times
+    std::vector<Point> scales;
+    for (int i = 0; i < 150; ++i)
+        scales.push_back(
+            {static_cast<std::int64_t>(rng() % 10), static_cast<std::int64_t>(rng() % 10)});
+    for (int i = 0; i < 40; ++i)
+        scales.push_back({1000 + static_cast<std::int64_t>(rng() % 50), 0});
+    scales.push_back(far);
+    // the origin and an arc of radius 10000 about it: from the origin, the arc's points share
+    // the last bucket however narrow the buckets are made
+    std::vector<Point> arc = {{0, 0}};
+    for (int i = 0; i < 150; ++i) {
+        const double angle = 1.5 * i / 150;
+        arc.push_back({static_cast<std::int64_t>(std::lround(10000 * std::cos(angle))),
+                       static_cast<std::int64_t>(std::lround(10000 * std::sin(angle)))});
+    }
+    arc.push_back(far);
     for (const auto& [name, points] : {std::pair{"line and a far point", line},
                                        {"cluster and a far point", cluster},
                                        {"spots of 15 to 65 points", spots},
-                                       {"equal points and a far point", equal}}) {
+                                       {"equal points and a far point", equal},
+                                       {"three scales", scales},
+                                       {"an arc about the origin and a far point", arc}}) {
         SCOPED_TRACE(name);
         Check(Render(points, rng));
     }
