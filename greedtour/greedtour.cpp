@@ -20,8 +20,9 @@
 //   where equal distances leave many), then n walks of n steps. A step takes the first unvisited
 //   point of its row's list (at a spot of 16 points or more, the spot's lowest unvisited point,
 //   then the list past the spot), and only when all of those are visited scans the points the
-//   walk has not reached (n^3 element steps at worst). Memory: fixed tables of about 2.1 MB (the distances in one 2 MiB huge page
-//   where Linux grants it) and a 256 KiB read buffer; recursion depth n.
+//   walk has not reached (n^3 element steps at worst). Memory: fixed tables of about 2.1 MB (the
+//   distances in one 2 MiB huge page where Linux grants it) and a 256 KiB read buffer; recursion
+//   depth n.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
