@@ -193,8 +193,9 @@ int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* ke
 // are counted again in buckets of their own range while that keeps fewer, and equal distances
 // that still leave too many are narrowed to the list by selection (greedtour-cluster: 0.67x the
 // time of selecting at once). The few left are then sorted by key, which moves only those that
-// share a bucket, so a row costs O(n) for every input.
-void list_row(int v) {
+// share a bucket, so a row costs O(n) for every input. Kept out of line: inlined into main, it
+// moves the loops of the walk (greedtour-wide: 1.07x the time).
+[[gnu::noinline]] void list_row(int v) {
     static std::uint64_t picked[maxn], narrowed[maxn];
     const int listed = std::min(n, near_size);
     int shift = 0;
