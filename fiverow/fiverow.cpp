@@ -125,10 +125,13 @@ const char* word_end(const char* p) {
     for (;; p += 8) {
         std::uint64_t x;
         std::memcpy(&x, p, 8);
-        if (has_low_byte(x))
-            for (int k = 0; k < 8; ++k)
-                if (is_space(p[k]))
-                    return p + k;
+        while (!has_low_byte(x)) {
+            p += 8;
+            std::memcpy(&x, p, 8);
+        }
+        for (int k = 0; k < 8; ++k)
+            if (is_space(p[k]))
+                return p + k;
     }
 }
 
