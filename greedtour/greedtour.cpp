@@ -148,10 +148,18 @@ constexpr int crowd = 16;
 int list_length[maxn];
 int past_spot[maxn];
 
-// Point i as seen from v: its distance (below 2^31) above its index, so that the least key is
-// the nearest point with the lowest index.
+// Point i as seen from v: its distance (below 2^31) above its index, in the low index_bits, so
+// that the least key is the nearest point with the lowest index.
+constexpr int index_bits = 9;
+static_assert(maxn <= 1 << index_bits);
 std::uint64_t order_key(int v, int i) {
-    return static_cast<std::uint64_t>(dst[v][i]) << 9 | static_cast<std::uint64_t>(i);
+    return static_cast<std::uint64_t>(dst[v][i]) << index_bits | static_cast<std::uint64_t>(i);
+}
+int point_of(std::uint64_t key) {
+    return static_cast<int>(key & ((std::uint64_t{1} << index_bits) - 1));
+}
+std::int64_t distance_of(std::uint64_t key) {
+    return static_cast<std::int64_t>(key >> index_bits);
 }
 
 // Keeps the keys key(0) to key(size - 1) up to the bucket that holds the listed-th least, of
@@ -204,8 +212,8 @@ int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* ke
         shift);
     while (size > 2 * near_size && shift > 0) {
         const int fewer = keep_nearest(
-            size, [](int k) { return static_cast<std::int64_t>(picked[k] >> 9); },
-            [](int k) { return picked[k]; }, listed, narrowed, shift);
+            size, [](int k) { return distance_of(picked[k]); }, [](int k) { return picked[k]; },
+            listed, narrowed, shift);
         if (fewer == size)
             break;
         std::copy(narrowed, narrowed + fewer, picked);
@@ -219,7 +227,7 @@ int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* ke
         for (int j = k; j > 0 && picked[j - 1] > picked[j]; --j)
             std::swap(picked[j - 1], picked[j]);
     for (int r = 0; r < listed; ++r)
-        near[v][r] = static_cast<std::int16_t>(picked[r] & 511);
+        near[v][r] = static_cast<std::int16_t>(point_of(picked[r]));
 }
 
 // Fills spot, mates, past_spot and list_length from the lists: the first of each, the least key,
@@ -293,7 +301,7 @@ int nearest(int v) {
     std::uint64_t best = UINT64_MAX;
     for (int u = 0; u < left; ++u)
         best = std::min(best, order_key(v, unvisited[u]));
-    return static_cast<int>(best & 511);
+    return point_of(best);
 }
 
 // Marks v visited: it leaves the unvisited points, whose last one takes its place.
