@@ -12,7 +12,8 @@
 //     crownpick: kings.in: value 6: expected an integer, found the end of the input
 // Limits: none beyond the range of each integer: the products are exact for all of them.
 // Method: the products are formed in 64 bits, so that none wraps.
-// Cost: constant time and memory.
+// Cost: time linear in the bytes read up to the sixth integer (whitespace and leading zeros
+//   included), then a constant; memory constant, the read buffer.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>

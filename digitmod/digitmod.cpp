@@ -14,7 +14,8 @@
 // Limits: none beyond the range of n: every 32-bit n has its answer.
 // Method: 10^K for K = 28n - 1 by `bin`, which gives 1 for every negative exponent, then
 //   ((10^K - 3) * 6 / 29) * 10 + 6, the division by 29 a product with its inverse.
-// Cost: two modular powers, at most 37 levels of recursion each; constant memory.
+// Cost: time linear in the bytes read up to n (whitespace and leading zeros included), then two
+//   modular powers, at most 37 levels of recursion each; memory constant, the read buffer.
 #include <cerrno>
 #include <charconv>
 #include <cstdint>

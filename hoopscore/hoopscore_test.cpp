@@ -92,7 +92,7 @@ TEST(Answers, ByTheRules) {
             Case{"case matters", "2\nRed red\n2\n1:0 red\n1:5 Red\n", "Red 5\n"},
             Case{"length tells a name from one with a trailing zero byte",
                  "3\nab\0 ab \xff\xfe\n2\n1:0 \xff\xfe\n5:0 ab\n"s, "ab 4\n"},
-            Case{"length tells apart a pair whose 16-bit tags were equal under a key once fixed",
+            Case{"length tells a name of over 16 bytes from one with a trailing zero byte",
                  "2\ntag-tag-tag-tag19240\0 tag-tag-tag-tag19240\n1\n1:0 tag-tag-tag-tag19240\n"s,
                  "tag-tag-tag-tag19240 1\n"},
             Case{"any non-space byte belongs to a name",
