@@ -16,13 +16,13 @@
 // Limits: up to 500 points, no two of them more than 2147483647 apart in squared distance, which
 //   holds whenever their coordinates differ by at most 32767 on each axis.
 // Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (counting
-//   passes, each with narrower buckets, then a sort of the few points they keep or a selection
-//   where equal distances leave many), then n walks of n steps. A step takes the first unvisited
-//   point of its row's list (at a spot of 16 points or more, the spot's lowest unvisited point,
-//   then the list past the spot), and only when all of those are visited scans the points the
-//   walk has not reached (n^3 element steps at worst). Memory: fixed tables of about 2.1 MB (the
-//   distances in one 2 MiB huge page where Linux grants it) and a 256 KiB read buffer; recursion
-//   depth n.
+//   passes, each with narrower buckets, then a sort of the few points they keep, or a selection
+//   where too many lie too close together for the buckets to part them), then n walks of n
+//   steps. A step takes the first unvisited point of its row's list (at a spot of 16 points or
+//   more, the spot's lowest unvisited point, then the list past the spot), and only when all of
+//   those are visited scans the points the walk has not reached (n^3 element steps at worst).
+//   Memory: fixed tables of about 2.1 MB (the distances in one 2 MiB huge page where Linux grants
+//   it) and a 256 KiB read buffer; recursion depth n.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -164,9 +164,11 @@ std::int64_t distance_of(std::uint64_t key) {
 
 // Keeps the keys key(0) to key(size - 1) up to the bucket that holds the listed-th least, of
 // 2048 buckets of their distances dist(k) from 0 to the largest, in `kept`, by bucket and in
-// their order within each; returns how many, and in `shift` the log2 of the buckets' width.
+// their order within each; returns how many, in `shift` the log2 of the buckets' width and in
+// `fullest` the most keys that one kept bucket holds.
 template <class Distance, class Key>
-int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* kept, int& shift) {
+int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* kept, int& shift,
+                 int& fullest) {
     constexpr int buckets = 2048;
     std::int64_t top = 0;
     for (int k = 0; k < size; ++k)
@@ -175,6 +177,7 @@ int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* ke
     if (top == 0) {  // all at distance 0: kept as they stand
         for (int k = 0; k < size; ++k)
             kept[k] = key(k);
+        fullest = size;
         return size;
     }
     while ((top >> shift) >= buckets)
@@ -186,8 +189,11 @@ int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* ke
     for (int total = count[0]; total < listed; total += count[++last]) {
     }
     int total = 0;  // count[b] becomes where bucket b starts
-    for (int b = 0; b <= last; ++b)
+    fullest = 0;
+    for (int b = 0; b <= last; ++b) {
+        fullest = std::max(fullest, count[b]);
         total += std::exchange(count[b], total);
+    }
     for (int k = 0; k < size; ++k) {
         const std::int64_t b = dist(k) >> shift;
         if (b <= last)
@@ -196,36 +202,47 @@ int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* ke
     return total;
 }
 
+// The most keys of one bucket that list_row sorts without counting them again (greedtour-rim:
+// 0.72x the time of sorting buckets of up to 125 keys).
+constexpr int sorted_bucket = 32;
+
 // Fills near[v]: a counting pass over the row keeps the points up to the bucket of the last one
-// listed. Where one far point widens the buckets so that more than twice the list are kept, they
-// are counted again in buckets of their own range while that keeps fewer, and equal distances
-// that still leave too many are narrowed to the list by selection (greedtour-cluster: 0.67x the
-// time of selecting at once). The few left are then sorted by key, which moves only those that
-// share a bucket, so a row costs O(n) for every input. Kept out of line: inlined into main, it
-// moves the loops of the walk (greedtour-wide: 1.07x the time).
+// listed. While it keeps more than twice the list, or more than sorted_bucket in one bucket, and
+// its buckets are wider than one distance, the kept points are counted again in buckets from 0 to
+// the farthest of them, until a pass keeps them all. Where more than twice the list are still
+// kept (equal distances, or distances closer together than a bucket is wide), selection narrows
+// them to the list (greedtour-cluster: 0.67x the time of selecting at once). The keys left are
+// sorted by insertion: kept by bucket, each moves only past those of its own bucket, so a row
+// costs O(n) for the passes and at most (2 * near_size)^2 / 2 moves for the sort. Kept out of
+// line: inlined into main, it moves the loops of the walk (greedtour-wide: 1.07x the time).
 [[gnu::noinline]] void list_row(int v) {
     static std::uint64_t picked[maxn], narrowed[maxn];
     const int listed = std::min(n, near_size);
     int shift = 0;
+    int fullest = 0;
     int size = keep_nearest(
         n, [v](int i) { return dst[v][i]; }, [v](int i) { return order_key(v, i); }, listed, picked,
-        shift);
-    while (size > 2 * near_size && shift > 0) {
+        shift, fullest);
+    while ((size > 2 * near_size || fullest > sorted_bucket) && shift > 0) {
         const int fewer = keep_nearest(
             size, [](int k) { return distance_of(picked[k]); }, [](int k) { return picked[k]; },
-            listed, narrowed, shift);
-        if (fewer == size)
-            break;
+            listed, narrowed, shift, fullest);
         std::copy(narrowed, narrowed + fewer, picked);
+        if (fewer == size)  // the next pass would count them in the same buckets
+            break;
         size = fewer;
     }
     if (size > 2 * near_size) {
         std::nth_element(picked, picked + listed - 1, picked + size);
         size = listed;
     }
-    for (int k = 1; k < size; ++k)
-        for (int j = k; j > 0 && picked[j - 1] > picked[j]; --j)
-            std::swap(picked[j - 1], picked[j]);
+    for (int k = 1; k < size; ++k) {
+        const std::uint64_t key = picked[k];
+        int j = k;
+        for (; j > 0 && picked[j - 1] > key; --j)
+            picked[j] = picked[j - 1];
+        picked[j] = key;
+    }
     for (int r = 0; r < listed; ++r)
         near[v][r] = static_cast<std::int16_t>(point_of(picked[r]));
 }
