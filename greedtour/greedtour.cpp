@@ -24,6 +24,7 @@
 //   Memory: fixed tables of about 2.1 MB (the distances in one 2 MiB huge page where Linux grants
 //   it) and a 256 KiB read buffer; recursion depth n.
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -169,6 +170,7 @@ std::int64_t distance_of(std::uint64_t key) {
 template <class Distance, class Key>
 int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* kept, int& shift,
                  int& fullest) {
+    assert(listed <= size);  // else the search for the listed-th runs past count
     constexpr int buckets = 2048;
     std::int64_t top = 0;
     for (int k = 0; k < size; ++k)
