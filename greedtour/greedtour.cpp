@@ -144,7 +144,7 @@ int mates_from[maxn], mates_end[maxn], next_mate[maxn];
 // A spot's points lead its lists in index order (the least keys), v among them. At a crowded
 // spot, of crowd points or more, a step looks them up among the mates instead of scanning its
 // list: list_length[v] is 0 there (else the whole list), and past_spot[v] is where the list goes
-// on past the spot. A step at any other point scans its list alone, as fast as before.
+// on past the spot. A step at any other point scans its list alone.
 constexpr int crowd = 16;
 int list_length[maxn];
 int past_spot[maxn];
