@@ -102,8 +102,12 @@ class Reader {
 // ---- end of block ----
 
 constexpr int maxn = 500;
-constexpr int near_size = 64;  // the nearest points each row keeps in order
-constexpr std::int64_t limit = 2147483647;
+constexpr int near_size = 64;               // the nearest points each row keeps in order
+constexpr std::int64_t limit = 2147483647;  // the largest squared distance of two points
+// The largest difference on one axis whose square is within limit.
+constexpr std::uint64_t widest_axis = 46340;
+static_assert(widest_axis * widest_axis <= static_cast<std::uint64_t>(limit) &&
+              (widest_axis + 1) * (widest_axis + 1) > static_cast<std::uint64_t>(limit));
 constexpr std::int64_t no_tour = 1000000000000000000;  // the answer when there are no points
 
 // ---- addition: dst in one huge page (greedtour-wide: 0.79x the time with 4 KiB pages) ----
@@ -149,7 +153,7 @@ constexpr int crowd = 16;
 int list_length[maxn];
 int past_spot[maxn];
 
-// Point i as seen from v: its distance (below 2^31) above its index, in the low index_bits, so
+// Point i as seen from v: its distance (at most limit) above its index, in the low index_bits, so
 // that the least key is the nearest point with the lowest index.
 constexpr int index_bits = 9;
 static_assert(maxn <= 1 << index_bits);
@@ -269,7 +273,7 @@ void find_spots() {
 }
 
 // Fills dst from x and y, then the neighbour lists from dst. A pair whose squared distance
-// exceeds 2^31 - 1 is reported, the first in row order (so i < j: pairs with j < i passed in
+// exceeds limit is reported, the first in row order (so i < j: pairs with j < i passed in
 // row j).
 void make_dst() {
     for (int i = 0; i < n; ++i) {
@@ -278,13 +282,13 @@ void make_dst() {
             const std::int64_t dy = std::int64_t{y[i]} - y[j];
             const std::uint64_t ax = static_cast<std::uint64_t>(dx < 0 ? -dx : dx);
             const std::uint64_t ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
-            // past 46340 on either axis the one square exceeds the limit; up to it the sum of
-            // the two cannot overflow
-            if (ax > 46340 || ay > 46340 || dx * dx + dy * dy > limit)
-                fail({"point", j + 1}, "dx = " + std::to_string(-dx) +
-                                           " and dy = " + std::to_string(-dy) + " from point " +
-                                           std::to_string(i + 1) +
-                                           " give a squared distance above 2147483647");
+            // past widest_axis on either axis the one square exceeds the limit; up to it the sum
+            // of the two cannot overflow
+            if (ax > widest_axis || ay > widest_axis || dx * dx + dy * dy > limit)
+                fail({"point", j + 1},
+                     "dx = " + std::to_string(-dx) + " and dy = " + std::to_string(-dy) +
+                         " from point " + std::to_string(i + 1) +
+                         " give a squared distance above " + std::to_string(limit));
             dst[i][j] = dx * dx + dy * dy;
         }
     }
