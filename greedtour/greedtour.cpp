@@ -15,14 +15,14 @@
 //     greedtour: problem.in: point 3: y: expected an integer, found the end of the input
 // Limits: up to 500 points, no two of them more than 2147483647 apart in squared distance, which
 //   holds whenever their coordinates differ by at most 32767 on each axis.
-// Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (counting
-//   passes, each with narrower buckets, then a sort of the few points they keep, or a selection
-//   where too many lie too close together for the buckets to part them), then n walks of n
-//   steps. A step takes the first unvisited point of its row's list (at a spot of 16 points or
-//   more, the spot's lowest unvisited point, then the list past the spot), and only when all of
-//   those are visited scans the points the walk has not reached (n^3 element steps at worst).
-//   Memory: fixed tables of about 2.1 MB (the distances in one 2 MiB huge page where Linux grants
-//   it) and a 256 KiB read buffer; recursion depth n.
+// Cost: O(n^2) to fill the distance table and each row's short list of its nearest points
+//   (counting passes, each with narrower buckets, then a sort of the few points they keep, or a
+//   selection where too many lie too close together for the buckets to part them), then n walks
+//   of n steps. A step takes the first unvisited point of its row's list (at a spot shared by
+//   many points, the spot's lowest unvisited point, then the list past the spot), and only when
+//   all of those are visited scans the points the walk has not reached (n^3 element steps at
+//   worst). Memory: fixed tables of about 2.1 MB (the distances in one 2 MiB huge page where
+//   Linux grants it) and a 256 KiB read buffer; recursion depth n.
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
