@@ -111,9 +111,10 @@ static_assert(widest_axis * widest_axis <= static_cast<std::uint64_t>(limit) &&
 constexpr std::int64_t no_tour = 1000000000000000000;  // the answer when there are no points
 
 // ---- addition: dst in one huge page (greedtour-wide: 0.79x the time with 4 KiB pages) ----
-// On Linux the table fills one 2 MiB block of its own, which main asks the kernel to back with
-// one huge page instead of 489 pages of 4 KiB, each a page fault at its first write.
-#if defined(__linux__)
+// Where the system has MADV_HUGEPAGE, the table fills one 2 MiB block of its own, which main
+// asks the kernel to back with one huge page instead of 489 pages of 4 KiB, each a page fault at
+// its first write.
+#if defined(MADV_HUGEPAGE)
 constexpr std::size_t huge_page = std::size_t{1} << 21;
 #else
 constexpr std::size_t huge_page = alignof(std::int64_t);
@@ -347,7 +348,7 @@ std::int64_t dfs(int v) {
 }  // namespace
 
 int main() {
-#if defined(__linux__)
+#if defined(MADV_HUGEPAGE)
     // Only advice: where the kernel does not take it, the table has small pages.
     madvise(&table, sizeof table, MADV_HUGEPAGE);
 #endif
