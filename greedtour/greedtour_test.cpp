@@ -146,14 +146,15 @@ struct Point {
     std::int64_t x, y;
 };
 
-// What the model says of `input`: its answer, or the line it fails with.
-void Check(const std::string& input) {
+// What the model says of `input`: its answer, or the line it fails with; a failure is reported
+// at the caller's line.
+void Check(const std::string& what, const std::string& input, const char* file = __builtin_FILE(),
+           int line = __builtin_LINE()) {
     const model::Verdict expected = model::of("greedtour").reference(input);
-    if (expected.kind == model::Verdict::Answer) {
-        EXPECT_TRUE(e2e::Answers(greedtour.run(input), expected.output)) << input;
-    } else {
-        e2e::ExpectRefusals(greedtour, {Case{"", input, expected.why}});
-    }
+    if (expected.kind == model::Verdict::Answer)
+        e2e::ExpectAnswers(greedtour, {Case{what, input, expected.output, file, line}});
+    else
+        e2e::ExpectRefusals(greedtour, {Case{what, input, expected.why, file, line}});
 }
 
 // Writes n and the points with varied separators, signs and leading zeros.
@@ -201,15 +202,15 @@ TEST(MatchesModel, Random) {
                 cut += " " + std::to_string(k % 2 ? q.y : q.x);
             }
             SCOPED_TRACE(cut);
-            e2e::ExpectRefusals(greedtour, {Case{"", cut,
-                                                 "point " + std::to_string(kept / 2 + 1) +
-                                                     (kept % 2 ? ": y" : ": x") +
-                                                     ": expected an integer, found the end of "
-                                                     "the input"}});
+            e2e::ExpectRefusals(
+                greedtour,
+                {Case{"input cut after " + std::to_string(kept) + " coordinates", cut,
+                      "point " + std::to_string(kept / 2 + 1) + (kept % 2 ? ": y" : ": x") +
+                          ": expected an integer, found the end of the input"}});
             continue;
         }
         SCOPED_TRACE(input);
-        Check(input);
+        Check("", input);
     }
 }
 
@@ -228,8 +229,8 @@ TEST(MatchesModel, FullSize) {
             q.y = static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(2 * size.span + 1)) -
                   size.span;
         }
-        SCOPED_TRACE("n = " + std::to_string(size.n) + ", span " + std::to_string(size.span));
-        Check(Render(p, rng));
+        Check("n = " + std::to_string(size.n) + ", span " + std::to_string(size.span),
+              Render(p, rng));
     }
     std::string coincident = std::to_string(most_points) + "\n";
     for (int i = 0; i < most_points; ++i)
@@ -280,15 +281,12 @@ TEST(MatchesModel, Shapes) {
                        static_cast<std::int64_t>(std::lround(10000 * std::sin(angle)))});
     }
     arc.push_back(far);
-    for (const auto& [name, points] : {std::pair{"line and a far point", line},
-                                       {"cluster and a far point", cluster},
-                                       {"spots of 15 to 65 points", spots},
-                                       {"equal points and a far point", equal},
-                                       {"three scales", scales},
-                                       {"an arc about the origin and a far point", arc}}) {
-        SCOPED_TRACE(name);
-        Check(Render(points, rng));
-    }
+    Check("line and a far point", Render(line, rng));
+    Check("cluster and a far point", Render(cluster, rng));
+    Check("spots of 15 to 65 points", Render(spots, rng));
+    Check("equal points and a far point", Render(equal, rng));
+    Check("three scales", Render(scales, rng));
+    Check("an arc about the origin and a far point", Render(arc, rng));
 }
 
 }  // namespace
