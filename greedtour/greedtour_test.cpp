@@ -262,6 +262,15 @@ TEST(MatchesModel, Shapes) {
             {static_cast<std::int64_t>(rng() % 200), static_cast<std::int64_t>(rng() % 3)});
     std::shuffle(spots.begin(), spots.end(), rng);
     spots.push_back(far);
+    // a crowded spot at the origin and three points at distances of their own: the shortest walk
+    // comes in from (-3, 4), the farthest, and leaves the spot for (1, 0), the nearest, which is
+    // the first entry of the list past the spot
+    auto spot_and_three = [&rng](int size) {
+        std::vector<Point> points(static_cast<std::size_t>(size), {0, 0});
+        points.insert(points.end(), {{1, 0}, {-2, -2}, {-3, 4}});
+        std::shuffle(points.begin(), points.end(), rng);
+        return points;
+    };
     std::vector<Point> equal(150, {7, 7});
     equal.push_back(far);
     // a box, a group about 1000 away and a far point: the box's rows are counted three times
@@ -287,6 +296,8 @@ TEST(MatchesModel, Shapes) {
     Check("equal points and a far point", Render(equal, rng));
     Check("three scales", Render(scales, rng));
     Check("an arc about the origin and a far point", Render(arc, rng));
+    Check("a spot of 16 points left for the nearest beyond it", Render(spot_and_three(16), rng));
+    Check("a spot of 40 points left for the nearest beyond it", Render(spot_and_three(40), rng));
 }
 
 }  // namespace
