@@ -219,9 +219,10 @@ constexpr int sorted_bucket = 32;
 // the farthest of them, until a pass keeps them all. Where more than twice the list are still
 // kept (equal distances, or distances closer together than a bucket is wide), selection narrows
 // them to the list (greedtour-cluster: 0.67x the time of selecting at once). The keys left are
-// sorted by insertion: kept by bucket, each moves only past those of its own bucket, so a row
-// costs O(n) for the passes and at most (2 * near_size)^2 / 2 moves for the sort. Kept out of
-// line: inlined into main, it moves the loops of the walk (greedtour-wide: 1.07x the time).
+// sorted by insertion: kept by bucket, each moves only past those of its own bucket (after a
+// selection, past any of the list), so a row costs O(n) for the passes and at most
+// (2 * near_size)^2 / 2 moves for the sort. Kept out of line: inlined into main, it moves the
+// loops of the walk (greedtour-wide: 1.07x the time).
 [[gnu::noinline]] void list_row(int v) {
     static std::uint64_t picked[maxn], narrowed[maxn];
     const int listed = std::min(n, near_size);
