@@ -290,6 +290,28 @@ TEST(MatchesModel, Shapes) {
                        static_cast<std::int64_t>(std::lround(10000 * std::sin(angle)))});
     }
     arc.push_back(far);
+    std::mt19937 scatter(12);
+    // four far clusters of 100 points, each numbered from its rim inward: a row's own cluster
+    // fills one bucket of the far clusters' range, which is counted again
+    std::vector<Point> rim;
+    for (const Point corner : {Point{0, 0}, {30000, 0}, {0, 30000}, {30000, 30000}}) {
+        std::vector<Point> offsets(100);
+        for (Point& q : offsets)  // a braced list is evaluated left to right: x, then y
+            q = {static_cast<std::int64_t>(scatter() % 31) - 15,
+                 static_cast<std::int64_t>(scatter() % 31) - 15};
+        std::stable_sort(offsets.begin(), offsets.end(), [](Point a, Point b) {
+            return a.x * a.x + a.y * a.y > b.x * b.x + b.y * b.y;
+        });
+        for (const Point& q : offsets)
+            rim.push_back({corner.x + q.x, corner.y + q.y});
+    }
+    // clusters of 16 points, each a 4 x 4 square, on a grid of step 5000, shuffled: the four
+    // clusters beside a row's own share a bucket that no narrower count parts
+    std::vector<Point> lattice;
+    for (int c = 0; c < 20; ++c)
+        for (int cell = 0; cell < 16; ++cell)
+            lattice.push_back({c % 5 * 5000 + cell % 4, c / 5 * 5000 + cell / 4});
+    std::shuffle(lattice.begin(), lattice.end(), scatter);
     Check("line and a far point", Render(line, rng));
     Check("cluster and a far point", Render(cluster, rng));
     Check("spots of 15 to 65 points", Render(spots, rng));
@@ -298,6 +320,8 @@ TEST(MatchesModel, Shapes) {
     Check("an arc about the origin and a far point", Render(arc, rng));
     Check("a spot of 16 points left for the nearest beyond it", Render(spot_and_three(16), rng));
     Check("a spot of 40 points left for the nearest beyond it", Render(spot_and_three(40), rng));
+    Check("four far clusters numbered from the rim inward", Render(rim, rng));
+    Check("a lattice of clusters of 16 points", Render(lattice, rng));
 }
 
 }  // namespace
