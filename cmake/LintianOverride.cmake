@@ -16,6 +16,11 @@ ${CPACK_PACKAGE_NAME}: spelling-error-in-binary ${word} ${correction} [usr/bin/$
 ")
         endif()
     endforeach()
+    # With the permissions of the rest, whatever the umask.
     file(MAKE_DIRECTORY ${root}/share/lintian/overrides)
+    file(CHMOD ${root}/share/lintian ${root}/share/lintian/overrides PERMISSIONS
+        OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     file(WRITE ${root}/share/lintian/overrides/${CPACK_PACKAGE_NAME} "${overrides}")
+    file(CHMOD ${root}/share/lintian/overrides/${CPACK_PACKAGE_NAME} PERMISSIONS
+        OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endif()
