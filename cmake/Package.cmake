@@ -186,11 +186,14 @@ manual page and an example.]])
     endif()
     set(CPACK_STRIP_FILES ON)
     # Two builds of one commit give equal packages: the time of every file is the commit's
-    # (cmake/CPackRun.cmake) and a folder's permissions do not follow the umask.
+    # (cmake/CPackRun.cmake), a folder's permissions do not follow the umask, and a tarball or a
+    # ZIP lists its files in the order of their names (cmake/ArchiveOrder.cmake).
     find_program(GIT git)
     set(CPACK_GIT ${GIT})
     set(CPACK_REPOSITORY ${PROJECT_SOURCE_DIR})
     set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackRun.cmake)
+    set(CPACK_CMAKE ${CMAKE_COMMAND})
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ArchiveOrder.cmake)
     set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
