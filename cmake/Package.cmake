@@ -155,10 +155,11 @@ ${PROJECT_NAME}: statically-linked-binary [usr/bin/*]
 ")
     # In the Debian package alone (cmake/LintianOverride.cmake), not in an install or a tarball.
     set(CPACK_LINTIAN_OVERRIDE ${package_dir}/lintian-overrides)
+    # Bytes of a program's machine code that lintian reads as a misspelt word, "WORD CORRECTION
+    # PROGRAM" each: overridden in the package whose program holds them
+    # (cmake/LintianOverride.cmake).
+    set(CPACK_LINTIAN_CODE_WORDS "TGhE The troopprod")
 endif()
-# Bytes of a program's machine code that lintian reads as a misspelt word, "WORD CORRECTION
-# PROGRAM" each: overridden in the package whose program holds them (cmake/LintianOverride.cmake).
-set(CPACK_LINTIAN_CODE_WORDS "TGhE The troopprod")
 
 # cpack -G TGZ or cpack -G DEB in a build folder.
 if(PROJECT_IS_TOP_LEVEL)
