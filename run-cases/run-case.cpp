@@ -25,20 +25,24 @@
 
 namespace {
 
-pid_t child;
+// The program running, 0 before it starts and once it has ended.
+volatile pid_t child;
 volatile std::sig_atomic_t stopped;
 
-// At the limit: the program is stopped where it stands, the wait that reaps it resumes. Armed once
-// the program started.
+// At the limit: the program is stopped where it stands, the wait for it resumes.
 void stop(int) {
-    kill(child, SIGKILL);
-    stopped = 1;
+    if (child > 0) {
+        kill(child, SIGKILL);
+        stopped = 1;
+    }
 }
 
-// Terminated, so is the program.
+// Terminated, so is the program; with none running, this process ends at once.
 void pass_on(int signal) {
     if (child > 0) {
         kill(child, signal);
+    } else {
+        _exit(128 + signal);
     }
 }
 
@@ -154,12 +158,12 @@ Run run(const char* program, const std::string& folder, long long limit) {
         return result;
     }
     long long start = milliseconds();
-    child = fork();
-    if (child < 0) {
+    pid_t forked = fork();
+    if (forked < 0) {
         failed("fork");
         return result;
     }
-    if (child == 0) {
+    if (forked == 0) {
         close(exec_error[0]);
         close(3);
         fcntl(exec_error[1], F_SETFD, FD_CLOEXEC);
@@ -171,6 +175,7 @@ Run run(const char* program, const std::string& folder, long long limit) {
         _exit(write_fully(exec_error[1], reinterpret_cast<char*>(&error), sizeof error) ? 127
                                                                                         : 126);
     }
+    child = forked;
     close(exec_error[1]);
     int error = 0;
     ssize_t got = read_fully(exec_error[0], reinterpret_cast<char*>(&error), sizeof error);
@@ -185,15 +190,27 @@ Run run(const char* program, const std::string& folder, long long limit) {
         timer.it_value.tv_usec = static_cast<suseconds_t>(limit % 1000 * 1000);
         setitimer(ITIMER_REAL, &timer, nullptr);
     }
-    int status;
-    rusage usage;
-    while (wait4(child, &status, 0, &usage) < 0) {
+    // Waited for first without reaping it: until it is reaped, a signal from stop or pass_on
+    // reaches the ended program and no process that took its number.
+    siginfo_t ended;
+    while (waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT) != 0) {
         if (errno != EINTR) {
             failed("wait");
             return result;
         }
     }
     result.wall = milliseconds() - start;
+    itimerval off = {};
+    setitimer(ITIMER_REAL, &off, nullptr);
+    child = 0;
+    int status;
+    rusage usage;
+    while (wait4(forked, &status, 0, &usage) < 0) {
+        if (errno != EINTR) {
+            failed("wait");
+            return result;
+        }
+    }
     result.peak = usage.ru_maxrss;
     if (got != 0) {
         errno = error;
