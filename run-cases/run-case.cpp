@@ -3,11 +3,12 @@
 // there without arguments and with this process's standard input, output and error, and stops it
 // with SIGKILL once it has run LIMIT milliseconds (0: no limit). Then keeps what it wrote to OUTPUT
 // as KEPT (where it wrote nothing, KEPT is removed), compares that with EXPECTED and removes
-// FOLDER. Last, writes on descriptor 3, in one write, the line "NUMBER END CODE MS KIB COMPARED":
-// how the program ended, "exit STATUS", "signal NUMBER", "time LIMIT" or "error 0" (the case did
-// not run or its output was not kept, the message is on standard error); its wall time in
-// milliseconds; its peak resident memory in KiB; "same", "differs" or "none" (no file EXPECTED).
-// Exit status 0 once it wrote the line, 2 when the command is wrong.
+// FOLDER. Last, writes on descriptor 3 the line "NUMBER END CODE MS KIB COMPARED", in one write so
+// that the lines of runs side by side do not mix: how the program ended, "exit STATUS", "signal
+// NUMBER", "time LIMIT" or "error 0" (the case did not run or its output was not kept, the message
+// is on standard error); its wall time in milliseconds; its peak resident memory in KiB; "same",
+// "differs" or "none" (no file EXPECTED). A termination is passed on to the program. Exit status 0
+// once it wrote the line, 2 when the command is wrong or the line could not be written.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
