@@ -149,9 +149,11 @@ endfunction()
 
 if(STATIC_PROGRAMS AND NOT WIN32)
     file(CONFIGURE OUTPUT ${package_dir}/lintian-overrides CONTENT
-"# The programs are linked statically on purpose: a small case's run takes most of its time
-# loading the C++ runtime when linked dynamically, and none of it static.
+"# The programs, and run-case, which run-cases starts for each case, are linked statically on
+# purpose: a small case's run takes most of its time loading the C++ runtime when linked
+# dynamically, and none of it static.
 ${PROJECT_NAME}: statically-linked-binary [usr/bin/*]
+${PROJECT_NAME}: statically-linked-binary [usr/${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME}/run-case]
 ")
     # In the Debian package alone (cmake/LintianOverride.cmake), not in an install or a tarball.
     set(CPACK_LINTIAN_OVERRIDE ${package_dir}/lintian-overrides)
