@@ -146,13 +146,16 @@ struct Point {
     std::int64_t x, y;
 };
 
+// The runs compared with the model, one input in eight through a pipe.
+const e2e::Program greedtour_sometimes_piped = greedtour.sometimes_piped();
+
 // What the model says of `input`: its answer, or the line it fails with.
 void Check(const std::string& input) {
     const model::Verdict expected = model::of("greedtour").reference(input);
     if (expected.kind == model::Verdict::Answer) {
-        EXPECT_TRUE(e2e::Answers(greedtour.run(input), expected.output)) << input;
+        EXPECT_TRUE(e2e::Answers(greedtour_sometimes_piped.run(input), expected.output)) << input;
     } else {
-        e2e::ExpectRefusals(greedtour, {Case{"", input, expected.why}});
+        e2e::ExpectRefusals(greedtour_sometimes_piped, {Case{"", input, expected.why}});
     }
 }
 
@@ -201,11 +204,12 @@ TEST(MatchesModel, Random) {
                 cut += " " + std::to_string(k % 2 ? q.y : q.x);
             }
             SCOPED_TRACE(cut);
-            e2e::ExpectRefusals(greedtour, {Case{"", cut,
-                                                 "point " + std::to_string(kept / 2 + 1) +
-                                                     (kept % 2 ? ": y" : ": x") +
-                                                     ": expected an integer, found the end of "
-                                                     "the input"}});
+            e2e::ExpectRefusals(
+                greedtour_sometimes_piped,
+                {Case{"", cut,
+                      "point " + std::to_string(kept / 2 + 1) + (kept % 2 ? ": y" : ": x") +
+                          ": expected an integer, found the end of "
+                          "the input"}});
             continue;
         }
         SCOPED_TRACE(input);
@@ -234,7 +238,7 @@ TEST(MatchesModel, FullSize) {
     std::string coincident = std::to_string(most_points) + "\n";
     for (int i = 0; i < most_points; ++i)
         coincident += "-5 9\n";
-    EXPECT_TRUE(e2e::Answers(greedtour.run(coincident), "0"));
+    EXPECT_TRUE(e2e::Answers(greedtour_sometimes_piped.run(coincident), "0"));
 }
 
 // The shapes that widen a row's buckets or empty its list early, each against the model.
