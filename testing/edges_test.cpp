@@ -7,10 +7,7 @@
 // The model judges each input: the program gives its answer, or where the model refuses the
 // input, the program refuses it with the line it refuses the same tokens with away from any
 // edge, and leaves in the output file what the model says stands there.
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -105,10 +102,10 @@ std::string richest(const model::Model& m) {
         if (input.size() > 2000)
             continue;
         const std::size_t tokens = Layout(input).tokens.size();
-        const bool richer =
-            tokens > best_tokens || (tokens == best_tokens && input.size() > best.size());
+        if (tokens < best_tokens || (tokens == best_tokens && input.size() <= best.size()))
+            continue;
         const model::Verdict verdict = m.reference(input);
-        if (richer && verdict.kind == model::Verdict::Answer && !verdict.costly) {
+        if (verdict.kind == model::Verdict::Answer && !verdict.costly) {
             best = input;
             best_tokens = tokens;
         }
@@ -202,9 +199,9 @@ TEST_P(Edges, TokensAcrossAnEdgeAndTheInputCutThere) {
     for (const std::size_t edge : edges) {
         long turn = 0;
         for (const long offset : offsets(edge)) {
-            const std::size_t at = edge + static_cast<std::size_t>(offset);
-            if (at < layout.start(moved))
+            if (static_cast<long>(edge) + offset < static_cast<long>(layout.start(moved)))
                 continue;
+            const std::size_t at = edge + static_cast<std::size_t>(offset);
             const Placed placed(base, moved, at);
             const Layout& tokens = placed.layout;
             SCOPED_TRACE(m.name + ": token " + std::to_string(moved + 1) + " at " +
@@ -239,10 +236,10 @@ TEST_P(Edges, TokensAcrossAnEdgeAndTheInputCutThere) {
     }
 }
 
-// The model's inputs longer than two reads, tokens all the way, which lie across every edge: each
-// moved by spaces before it, a byte at a time, so that each of its tokens near an edge lies
-// across it in turn; and each cut around the first two edges, with the message of the same cut
-// moved half a read on, away from the edges.
+// The model's inputs longer than a read and 70 bytes, tokens all the way across the edges: each
+// moved by up to 70 spaces before it, so that each of its tokens near an edge lies across it in
+// turn; and each cut around the first two edges, with the line of the same cut moved half a read
+// on, away from the edges.
 TEST_P(Edges, LongInputsMovedAcrossTheEdgesAndCut) {
     Judge judge(m);
     for (const std::string& input : m.seeds) {
@@ -258,7 +255,7 @@ TEST_P(Edges, LongInputsMovedAcrossTheEdgesAndCut) {
         for (const std::size_t edge : edges) {
             for (long offset = -reach; offset <= reach; offset += cut_step) {
                 const std::size_t cut = edge + static_cast<std::size_t>(offset);
-                if (cut < input.size()) {
+                if (static_cast<long>(edge) + offset > 0 && cut < input.size()) {
                     EXPECT_TRUE(judge(input.substr(0, cut), half + input.substr(0, cut)))
                         << "cut at " << edge << " + " << offset;
                 }
@@ -268,7 +265,8 @@ TEST_P(Edges, LongInputsMovedAcrossTheEdgesAndCut) {
 }
 
 // Every seed of the model and its richest input through a pipe, the writer pausing now and then,
-// so that the program's reads come back short: what it gives from a file.
+// so that the program's reads come back short: the model's answer, or the line of a refusal that
+// the same input gives from a file.
 TEST_P(Edges, ShortReadsFromAPipe) {
     Judge judge(m);
     std::vector<std::string> inputs = m.seeds;
