@@ -305,4 +305,16 @@ TEST(PipeWriter, StopsWhenTheProgramNeverOpensThePipe) {
     EXPECT_EQ(result.status, 0) << runner::describe(result);
 }
 
+// A program that holds the pipe open and reads nothing until the time limit kills it leaves the
+// writer waiting for room in the pipe until then.
+TEST(PipeWriter, StopsWhenTheProgramIsKilledHoldingThePipe) {
+    const runner::ScratchDir dir("pipe");
+    runner::Limits limits;
+    limits.seconds = 0.3;
+    const runner::Result result =
+        runner::run_piped("held", dir.path(), "input", std::string(1 << 20, ' '), "output", 1,
+                          limits, {"sh", "-c", "exec 3<input; sleep 30"});
+    EXPECT_TRUE(result.timed_out) << runner::describe(result);
+}
+
 }  // namespace
