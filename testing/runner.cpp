@@ -125,14 +125,15 @@ void feed(const fs::path& fifo, std::string_view input, std::uint64_t seed,
     }
     std::mt19937_64 rng(seed);
     for (std::size_t at = 0; at < input.size() && !over;) {
-        // Sizes spread evenly over the powers of two up to 4096, so that small inputs come in
-        // several chunks too. A write of up to PIPE_BUF (4096) bytes is whole or none.
+        // Each size below a bound drawn evenly from the powers of two up to 4096, so that small
+        // inputs come in several chunks too. A write of up to PIPE_BUF (4096) bytes is whole or
+        // none.
         const std::size_t most = std::size_t{1} << (rng() % 13);
         const std::size_t size = std::min<std::size_t>(1 + rng() % most, input.size() - at);
         const ssize_t written = write(fd, input.data() + at, size);
         if (written >= 0) {
             at += static_cast<std::size_t>(written);
-            if (rng() % 8 == 0)  // the program's read then finds the pipe empty
+            if (rng() % 8 == 0)  // so that the program's read may find the pipe empty
                 pause(static_cast<int>(rng() % 200));
         } else if (errno == EAGAIN) {
             pollfd room = {fd, POLLOUT, 0};
