@@ -146,15 +146,20 @@ struct Point {
     std::int64_t x, y;
 };
 
+// The runs compared with the model, one input in eight through a pipe.
+const e2e::Program greedtour_sometimes_piped = greedtour.sometimes_piped();
+
 // What the model says of `input`: its answer, or the line it fails with; a failure is reported
 // at the caller's line.
 void Check(const std::string& what, const std::string& input, const char* file = __builtin_FILE(),
            int line = __builtin_LINE()) {
     const model::Verdict expected = model::of("greedtour").reference(input);
     if (expected.kind == model::Verdict::Answer)
-        e2e::ExpectAnswers(greedtour, {Case{what, input, expected.output, file, line}});
+        e2e::ExpectAnswers(greedtour_sometimes_piped,
+                           {Case{what, input, expected.output, file, line}});
     else
-        e2e::ExpectRefusals(greedtour, {Case{what, input, expected.why, file, line}});
+        e2e::ExpectRefusals(greedtour_sometimes_piped,
+                            {Case{what, input, expected.why, file, line}});
 }
 
 // Writes n and the points with varied separators, signs and leading zeros.
@@ -203,7 +208,7 @@ TEST(MatchesModel, Random) {
             }
             SCOPED_TRACE(cut);
             e2e::ExpectRefusals(
-                greedtour,
+                greedtour_sometimes_piped,
                 {Case{"input cut after " + std::to_string(kept) + " coordinates", cut,
                       "point " + std::to_string(kept / 2 + 1) + (kept % 2 ? ": y" : ": x") +
                           ": expected an integer, found the end of the input"}});
@@ -235,7 +240,7 @@ TEST(MatchesModel, FullSize) {
     std::string coincident = std::to_string(most_points) + "\n";
     for (int i = 0; i < most_points; ++i)
         coincident += "-5 9\n";
-    EXPECT_TRUE(e2e::Answers(greedtour.run(coincident), "0"));
+    EXPECT_TRUE(e2e::Answers(greedtour_sometimes_piped.run(coincident), "0"));
 }
 
 // The shapes that widen a row's buckets or empty its list early, each against the model.

@@ -404,6 +404,7 @@ TEST(FileFailures, AreReported) {
 
 // Random logs in random spellings against the model.
 TEST(MatchesModel, OnRandomLogs) {
+    const e2e::Program program = hoopscore.sometimes_piped();
     std::mt19937 rng(20240611);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     // Names that share lengths, first bytes or prefixes, about multiples of 8 bytes long; long
@@ -491,7 +492,7 @@ TEST(MatchesModel, OnRandomLogs) {
             input += gap(1) + std::string(static_cast<std::size_t>(pick(64, 100)), '#');
         SCOPED_TRACE("round " + std::to_string(round) + ", input: " + input);
         ASSERT_TRUE(
-            e2e::Answers(hoopscore.run(input), model::of("hoopscore").reference(input).output));
+            e2e::Answers(program.run(input), model::of("hoopscore").reference(input).output));
     }
 }
 
