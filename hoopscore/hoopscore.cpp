@@ -248,8 +248,8 @@ class NameList {
     // Appends the next word of `in` as a name and returns its length: 0 at the end of the input.
     std::size_t read(Reader& in) {
         const std::size_t start = text_.size();
-        read_word(in, text_);  // the whole name
-        const std::size_t length = text_.size() - start;
+        // Held whole in text_, so that its length fits.
+        const std::size_t length = static_cast<std::size_t>(read_word(in, text_));
         if (length != 0)
             entries_.push_back({{length, {0, 0}}, start});
         return length;
@@ -325,8 +325,7 @@ Event read_event(Reader& in, std::int32_t e, std::string& word) {
     in.advance();
     const std::int32_t b = in.readInt({"event", e, "b"});
     word.clear();
-    read_word(in, word);  // the whole name
-    const std::size_t length = word.size();
+    const std::size_t length = static_cast<std::size_t>(read_word(in, word));  // held whole
     if (length == 0)
         fail(Item{"event", e}, "expected a name, found the end of the input");
     word.append(8, '\0');
