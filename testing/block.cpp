@@ -21,8 +21,8 @@
 // Why the reader is built as it is:
 // - It streams the file through one buffer of 256 KiB, so memory does not grow with the input
 //   (a program reads 100 MB in under 1 MB) and the file system's read-ahead keeps up. A build may
-//   set another size, READ_BUFFER (CMake's cache variable of that name): the tests' build of a
-//   few dozen bytes puts every kind of token across a read's edge.
+//   set another size, READ_BUFFER (CMake's cache variable of that name): with a few dozen bytes
+//   (the preset edges) a test's input reaches the buffer's edges and refills every few tokens.
 // - Reads land on a 64-byte boundary: the kernel copies up to four times slower to the first bytes
 //   of a page, where a large allocation begins.
 // - The buffer is not zeroed: a page is touched only where data lands.
