@@ -66,6 +66,7 @@ function(cross_machine machine tests package)
         CMAKE_ARGS ${compiler_arg}
             -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=${build_testing} -DCROSS_BUILDS=OFF
             -DSTATIC_PROGRAMS=ON -DWARNINGS_AS_ERRORS=${WARNINGS_AS_ERRORS}
+            -DREAD_BUFFER=${READ_BUFFER}
         INSTALL_COMMAND ""
         BUILD_ALWAYS ON)
     # Its package, beside this machine's. One at a time (USES_TERMINAL), as cpack stages every

@@ -18,14 +18,10 @@ namespace runner {
 void PrintTo(const Result& result, std::ostream* os);
 }  // namespace runner
 
-// The size of the programs' reads from their input, which the build sets: each read of a file
-// ends at a multiple of it, the read buffer's edges.
-#ifndef READ_BUFFER
-#define READ_BUFFER 262144
-#endif
-
 namespace e2e {
 
+// The size of the programs' reads from their input, the build's READ_BUFFER: each read of a file
+// ends at a multiple of it, the read buffer's edges.
 constexpr std::size_t read_buffer = READ_BUFFER;
 
 // What one run left: exit status, standard error and output, and the output file's bytes.
