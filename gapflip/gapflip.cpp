@@ -17,10 +17,11 @@
 //   last value, which its last digit gives, and of n; odd is a remainder modulo 2 other than 0,
 //   so -1 is odd. The values before the last are checked, not converted: on x86-64 CPUs with
 //   AVX2 the input is classified 64 bytes at a time (whitespace, digit, sign, other) into bit
-//   masks, which give where values start, the bytes that break a value's form and the runs of 10
-//   significant digits (leading zeros left out), which may pass the 32-bit limit. A block free of
-//   those and of the n-th value is counted and passed; the others, the bytes near the end of the
-//   buffer and the input on other CPUs are read value by value, which words the messages.
+//   masks, which give where values start, the bytes that break a value's form and the runs of
+//   10 or more significant digits (leading zeros left out): 11 never fit in 32 bits, 10 do when
+//   they start with 1 or else when their value, taken only then, does. A block with no fault
+//   that does not hold the n-th value is counted and passed; the others, the bytes near the end
+//   of the buffer and the input on other CPUs are read value by value, which words the messages.
 // Cost: time linear in the input, which streams through one 256 KiB buffer; constant memory.
 #include <cerrno>
 #include <charconv>
@@ -275,6 +276,7 @@ struct Classes {
     std::uint64_t digit;
     std::uint64_t sign;  // '+' or '-'
     std::uint64_t zero;  // '0'
+    std::uint64_t one;   // '1'
 };
 
 [[gnu::target("avx2")]] inline std::uint64_t bits(__m256i m) {
@@ -295,6 +297,7 @@ struct Classes {
         bits(_mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('+')),
                              _mm256_cmpeq_epi8(x, _mm256_set1_epi8('-')))),
         bits(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('0'))),
+        bits(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('1'))),
     };
 }
 
@@ -302,7 +305,7 @@ struct Classes {
 [[gnu::target("avx2")]] inline Classes classify(const char* p) {
     const Classes low = classify_half(p), high = classify_half(p + 32);
     return {low.space | high.space << 32, low.digit | high.digit << 32, low.sign | high.sign << 32,
-            low.zero | high.zero << 32};
+            low.zero | high.zero << 32, low.one | high.one << 32};
 }
 
 // Where the value that goes on at `p` starts: the digits before it and a sign before them, not
@@ -315,10 +318,18 @@ const char* value_start(const char* from, const char* p) {
     return p;
 }
 
+// Whether a minus sign stands before the digits from p and the zeros before them, not before
+// `from`.
+bool after_minus(const char* from, const char* p) {
+    while (p != from && p[-1] == '0')
+        --p;
+    return p != from && p[-1] == '-';
+}
+
 // The values that start in [from, end), whole blocks of it, up to the first block that holds the
 // last of the `left` values still to read or a fault: a byte of no class, a sign without a digit
-// after it, or a run of 10 significant digits, which may pass the 32-bit limit. `from` must not
-// stand inside a value: no digit there, and what stands before it is read.
+// after it, or a run of significant digits that passes the 32-bit limit. `from` must not stand
+// inside a value: no digit there, and what stands before it is read.
 [[gnu::target("avx2")]] Scan scan_avx2(const char* const from, const char* const end,
                                        std::int64_t left) {
     // What the block before left in its top bit, in the lowest.
@@ -340,15 +351,30 @@ const char* value_start(const char* from, const char* p) {
         bool zeros_go_on = __builtin_add_overflow(c.zero, c.zero & ~digit_before, &past_zeros);
         zeros_go_on |= __builtin_add_overflow(past_zeros, in_zeros, &past_zeros);
         const std::uint64_t significant = c.digit & ~(c.zero & ~past_zeros);
-        // Bit i where the significant digits i-1..i, i-3..i, i-7..i and i-9..i stand; bit 0 where
-        // those that end the block before and open this one make 10 (a block of 64 digits is
-        // counted as 63 of them, which `ten` holds anyway).
+        // Bit i where the significant digits i-1..i, i-3..i, i-7..i, i-9..i and i-10..i stand;
+        // and the run that goes on from the block before into the `head` digits that open this
+        // one (a block of 64 digits is counted as 63 of them, which `eleven` holds anyway).
         const std::uint64_t two = significant & significant << 1;
         const std::uint64_t four = two & two << 2;
         const std::uint64_t eight = four & four << 4;
         const std::uint64_t ten = eight & eight << 2;
+        const std::uint64_t eleven = ten & ten << 1;
         const int head = __builtin_ctzll(~significant | std::uint64_t{1} << 63);
-        const std::uint64_t faults = broken | ten | std::uint64_t{tail + head >= 10};
+        const int across = head != 0 ? tail + head : 0;
+        std::uint64_t faults = broken | eleven | std::uint64_t{across > 10};
+        // A run of exactly 10 fits when it starts with 1 (gapflip-wide: 0.39x the time with each
+        // run's value taken), or else when its value does, 2^31 after a minus sign too
+        // (gapflip-high: 0.49x the time with -2147483648 read one by one).
+        std::uint64_t tens = ten & ~(c.one << 9);
+        if (across == 10 && at[head - 10] != '1')
+            tens |= std::uint64_t{1} << (head - 1);
+        for (; tens != 0; tens &= tens - 1) {
+            const int last = __builtin_ctzll(tens);
+            const std::uint64_t magnitude = digits_value(at + last + 1, 10);
+            const bool minus = magnitude == 0x80000000u && after_minus(from, at + last - 9);
+            if (magnitude > 0x7fffffffu + std::uint64_t{minus})
+                faults |= std::uint64_t{1} << last;
+        }
         const std::int64_t count = __builtin_popcountll(starts);
         if (faults != 0 || started + count >= left) {
             // From the value that goes on into the block, all that start up to the first fault
@@ -362,7 +388,7 @@ const char* value_start(const char* from, const char* p) {
         after_digit = c.digit >> 63;
         after_sign = c.sign >> 63;
         in_zeros = zeros_go_on;
-        tail = __builtin_clzll(~significant);  // some bit is clear: `ten` holds no run
+        tail = __builtin_clzll(~significant);  // some bit is clear: `eleven` holds no run
     }
     // Fewer than a block's bytes buffered: the value that goes on, or the next, read alone.
     const bool inside = (after_digit | after_sign) != 0;

@@ -31,6 +31,7 @@ TEST(Kernels, ClassifyEveryByteAtEveryPlace) {
                 EXPECT_EQ((c.digit >> i & 1) != 0, is_digit(b));
                 EXPECT_EQ((c.sign >> i & 1) != 0, b == '+' || b == '-');
                 EXPECT_EQ((c.zero >> i & 1) != 0, b == '0');
+                EXPECT_EQ((c.one >> i & 1) != 0, b == '1');
             }
         }
     }
