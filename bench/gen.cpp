@@ -516,13 +516,15 @@ void hoopSharedTag(Out& out) {
 
 // --- gapflip: up to 10^7 increasing values -------------------------------------------
 
-// n increasing values; with `width`, each written with leading zeros to that many digits.
-void gapValues(Out& out, int n = 10000000, int width = 0) {
+// n increasing values from `start` on; with `width`, each written with leading zeros to that many
+// digits.
+void gapValues(Out& out, int n = 10000000, int width = 0, std::int64_t start = 0) {
     Rng rng(801);
     out.num(n);
     out.ch('\n');
-    // Steps of 1 to 200: at 10^7 values the last stays near 10^9, below 2^31.
-    std::int64_t v = 0;
+    // Steps of 1 to 200: at 10^7 values the last stays near 10^9 above `start`, below 2^31 for a
+    // start of up to 10^9.
+    std::int64_t v = start;
     for (int i = 0; i < n; ++i) {
         v += rng.uniform(1, 200);
         int digits = 1;
@@ -531,6 +533,21 @@ void gapValues(Out& out, int n = 10000000, int width = 0) {
         for (; digits < width; ++digits)
             out.ch('0');
         out.num(v);
+        out.ch('\n');
+    }
+}
+
+// 10^7 values of 10 digits from 2 * 10^9 up in steps of 1 to 14, every other one negative and
+// every eighth -2147483648: each is compared with the 32-bit limit.
+void gapHigh(Out& out) {
+    const int n = 10000000;
+    Rng rng(802);
+    out.num(n);
+    out.ch('\n');
+    std::int64_t v = 2000000000;
+    for (int i = 0; i < n; ++i) {
+        v += rng.uniform(1, 14);
+        out.num(i % 8 == 7 ? -2147483648 : i % 2 == 1 ? -v : v);
         out.ch('\n');
     }
 }
@@ -587,6 +604,8 @@ const std::vector<Workload>& workloads() {
         {"crownpick-start", "crownpick", [](Out& o) { o.str("3 -4 5\n6 7 -8\n"); }},
         {"gapflip-rising", "gapflip", [](Out& o) { gapValues(o); }},
         {"gapflip-zeros", "gapflip", [](Out& o) { gapValues(o, 4000000, 20); }},
+        {"gapflip-wide", "gapflip", [](Out& o) { gapValues(o, 10000000, 0, 1000000000); }},
+        {"gapflip-high", "gapflip", gapHigh},
     };
     return all;
 }

@@ -4,8 +4,8 @@
     table.py scaling WORK STATED
 
 workloads: one row per line of WORK/rows.tsv, the timings in WORK/NAME.R.json
-(hyperfine's export of round R = 0, 1, ...: the program, the floor, then the
-baseline if it ran);
+(hyperfine's export of round R = 0, 1, ...: the program, the floor, the scan,
+then the baseline if it ran);
 checks each output against CHECKSUMS and each workload's TARGETS, and with
 UPDATE = 1 rewrites CHECKSUMS. scaling: one row per curve of WORK/scaling.tsv,
 the timings in WORK/s/NAME.json, the stated exponents in STATED. The last line
@@ -69,11 +69,11 @@ def print_table(head, rows, left):
         print(fmt(r))
 
 
-def goal(name, targets, mine, floor, naive, medians):
+def goal(name, targets, mine, floor, scan, naive, medians):
     """"met", or what this run missed of the workload's targets. `medians`: each workload's median
     and input bytes in this run, for a target against another workload."""
-    most_baseline, most_floor, other = targets.get(name, (None, None, None))
-    if most_baseline is None and most_floor is None and other is None:
+    most_baseline, most_floor, most_scan, other = targets.get(name, (None, None, None, None))
+    if most_baseline is None and most_floor is None and most_scan is None and other is None:
         return "-"
     missed, unchecked = [], []
     if most_baseline is not None:
@@ -87,6 +87,10 @@ def goal(name, targets, mine, floor, naive, medians):
         ratio = mine["median"] / floor["median"]
         if ratio > most_floor:
             missed.append(f"{ratio:.2f} ÷floor > {most_floor:g}")
+    if most_scan is not None and mine and scan:
+        ratio = mine["median"] / scan["median"]
+        if ratio > most_scan:
+            missed.append(f"{ratio:.2f} ÷scan > {most_scan:g}")
     if other is not None and mine:
         ref, per_byte, most = other
         if ref in medians:
@@ -102,9 +106,13 @@ def goal(name, targets, mine, floor, naive, medians):
         return "MISSED: " + ", ".join(missed)
     if unchecked:
         needs = " and ".join("--before" if u == "× baseline" else u for u in unchecked)
-        if most_floor is None and (other is None or other[0] in unchecked):
+        if most_floor is None and most_scan is None and (other is None or other[0] in unchecked):
             return "needs " + needs
-        return "÷floor met" if other is None else f"met without {needs}"
+        if other is None:
+            return " and ".join(kind for kind, most in (("÷floor", most_floor),
+                                                        ("÷scan", most_scan))
+                                if most is not None) + " met"
+        return f"met without {needs}"
     return "met"
 
 
@@ -135,7 +143,8 @@ def rounds(work, name):
 
 
 def workloads(work, checksums, targets_file, update, strict):
-    targets = {r[0]: (limit(r[1]), limit(r[2]), other_limit(r[3] if len(r) > 3 else "-"))
+    targets = {r[0]: (limit(r[1]), limit(r[2]), limit(r[3]),
+                      other_limit(r[4] if len(r) > 4 else "-"))
                for r in records(targets_file)}
     medians = {}  # each workload's median and input bytes, for the targets against another
     rows, bad, fresh = [], 0, []
@@ -144,7 +153,7 @@ def workloads(work, checksums, targets_file, update, strict):
         (name, nbytes, peak, status, timed, in_sha, out_sha, before_sha, want_in, want_out,
          prog) = line.rstrip("\n").split("\t")
         res = rounds(work, name) if timed == "1" else []
-        mine, floor, naive = (res[i] if i < len(res) else None for i in range(3))
+        mine, floor, scan, naive = (res[i] if i < len(res) else None for i in range(4))
         have_before |= before_sha != "-"
 
         if status != "0":
@@ -169,15 +178,16 @@ def workloads(work, checksums, targets_file, update, strict):
         else:
             row += ["-", "-", "-"]
         row.append(f"{int(peak) / 1024:.1f} MB" if peak.isdigit() else "-")
-        if mine and floor:
-            row += [ms(floor["median"]), f"{mine['median'] / floor['median']:.2f}"]
-        else:
-            row += ["-", "-"]
+        for reference in (floor, scan):
+            if mine and reference:
+                row += [ms(reference["median"]), f"{mine['median'] / reference['median']:.2f}"]
+            else:
+                row += ["-", "-"]
         if naive and mine:
             row += [ms(naive["median"]), f"{naive['median'] / mine['median']:.1f}×"]
         else:
             row += ["-", "-"]
-        row += [check, same, (mine, floor, naive)]  # the target's verdict once all have run
+        row += [check, same, (mine, floor, scan, naive)]  # the target's verdict once all have run
         rows.append(row)
         if mine:
             medians[name] = (mine["median"], int(nbytes))
@@ -186,7 +196,8 @@ def workloads(work, checksums, targets_file, update, strict):
     verdicts = [r[-1] for r in rows]
 
     head = ["workload", "input", "median ms", "min–max ms", "sys ms", "peak mem", "floor ms",
-            "÷floor", "before ms", "speed-up", "output", "before out", "target"]
+            "÷floor", "scan ms", "÷scan", "before ms", "speed-up", "output", "before out",
+            "target"]
     if not have_before:
         keep = [i for i, h in enumerate(head) if h not in ("before ms", "speed-up", "before out")]
         head = [head[i] for i in keep]
@@ -197,7 +208,7 @@ def workloads(work, checksums, targets_file, update, strict):
 
     # A workload counts when one of its targets was checked in this run.
     checked = [v for v in verdicts if v != "-" and not v.startswith("needs ")]
-    met = [v for v in checked if v in ("met", "÷floor met") or v.startswith("met without")]
+    met = [v for v in checked if v.endswith("met") or v.startswith("met without")]
     missed = [r[0] for r in rows if r[-1].startswith("MISSED")]
     unchecked = sum(v.startswith("needs ") for v in verdicts)
     if missed:

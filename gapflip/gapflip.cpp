@@ -13,8 +13,15 @@
 //     $ gapflip
 //     gapflip: suffixgame.in: value 4: expected an integer, found the end of the input
 // Limits: n up to 2147483647; the total is exact for any list.
-// Method: the total is added up in 64 bits; odd is a remainder modulo 2 other than 0, so -1 is
-//   odd.
+// Method: after the k-th value v the total is v - k exactly, so the answer is the parity of the
+//   last value, which its last digit gives, and of n; odd is a remainder modulo 2 other than 0,
+//   so -1 is odd. The values before the last are checked, not converted: on x86-64 CPUs with
+//   AVX2 the input is classified 64 bytes at a time (whitespace, digit, sign, other) into bit
+//   masks, which give where values start, the bytes that break a value's form and the runs of
+//   10 or more significant digits (leading zeros left out): 11 never fit in 32 bits, 10 do when
+//   they start with 1 or else when their value, taken only then, does. A block with no fault
+//   that does not hold the n-th value is counted and passed; the others, the bytes near the end
+//   of the buffer and the input on other CPUs are read value by value, which words the messages.
 // Cost: time linear in the input, which streams through one 256 KiB buffer; constant memory.
 #include <cerrno>
 #include <charconv>
@@ -29,6 +36,9 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -90,6 +100,72 @@ class Reader {
     char* end_;
     bool eof_ = false;
 };
+
+// ---- block: interface: cpu ----
+// The CPU features a kernel chosen at run time may need, as __builtin_cpu_supports names them. A
+// row of a table of kernels is {"NAME", "FEATURES", ...}: FEATURES are the names it needs, split
+// by spaces ("avx2 fma"); the table is constexpr, so that a name not listed here does not
+// compile. Inline, so that a header may hold the pieces "interface: cpu" and "cpu".
+namespace cpu {
+constexpr const char* names[] = {"avx2", "fma", "avx512f", "avx512dq", "avx512bw"};
+constexpr unsigned unknown = ~0u;
+
+// The features that `list` names, as bits in the order of `names`; `unknown` when it names
+// another.
+constexpr unsigned parse(const char* list) {
+    unsigned bits = 0;
+    for (const char* at = list; *at != '\0';) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        unsigned bit = unknown;
+        for (unsigned i = 0; i < std::size(names) && bit == unknown; ++i) {
+            const char* a = at;
+            const char* b = names[i];
+            while (*b != '\0' && *a == *b) {
+                ++a;
+                ++b;
+            }
+            if (*b == '\0' && (*a == ' ' || *a == '\0'))
+                bit = 1u << i;
+        }
+        if (bit == unknown)
+            return unknown;
+        bits |= bit;
+        while (*at != ' ' && *at != '\0')
+            ++at;
+    }
+    return bits;
+}
+
+// What a kernel needs: the names and their bits. An unknown name throws, which a constant
+// expression cannot.
+struct Features {
+    const char* list;
+    unsigned bits;
+    constexpr Features(const char* named) : list(named), bits(parse(named)) {
+        if (bits == unknown)
+            throw "unknown CPU feature";
+    }
+};
+
+inline unsigned offered();  // the features this CPU offers, as bits in the order of `names`
+
+inline bool runs(const Features& needed) {
+    return (offered() & needed.bits) == needed.bits;
+}
+
+// The first row of `table` (fastest first, each with its `features`) that this CPU runs; the
+// last row needs none, so that every CPU runs it.
+template <class Kernel, std::size_t count>
+const Kernel& first(const Kernel (&table)[count]) {
+    for (const Kernel& kernel : table)
+        if (runs(kernel.features))
+            return kernel;
+    return table[count - 1];
+}
+}  // namespace cpu
 
 // ---- end of block ----
 
@@ -170,23 +246,185 @@ std::int32_t read_value(Reader& in, std::int64_t index) {
                                               : static_cast<std::int64_t>(magnitude));
 }
 
+// ---- addition: values checked in blocks (gapflip-rising: 0.24x the time of reading each) ----
+// What a scan of the buffered bytes passed, and where reading value by value goes on.
+struct Scan {
+    std::int64_t passed;  // values passed, each of the right form and within 32 bits
+    const char* resume;   // where the next value starts, or whitespace before it
+    std::int64_t more;    // values to read one by one from there before the next scan
+};
+
+// The portable loop passes nothing: every value is read.
+Scan scan_portable(const char* from, const char*, std::int64_t left) {
+    return {0, from, left};
+}
+
+// One way to scan, and the CPU features it needs.
+struct Kernel {
+    const char* name;
+    cpu::Features features;
+    Scan (*scan)(const char* from, const char* end, std::int64_t left);
+};
+
+// Everything specific to x86-64 stands below: the vector kernel and the table that offers it.
+#if defined(__x86_64__)
+constexpr std::ptrdiff_t block = 64;
+
+// The bytes of a block by their class, as masks: bit i for byte i.
+struct Classes {
+    std::uint64_t space;  // is_space()
+    std::uint64_t digit;
+    std::uint64_t sign;  // '+' or '-'
+    std::uint64_t zero;  // '0'
+    std::uint64_t one;   // '1'
+};
+
+[[gnu::target("avx2")]] inline std::uint64_t bits(__m256i m) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(m));
+}
+
+// The classes of the 32 bytes from p, in the low half of each mask.
+[[gnu::target("avx2")]] inline Classes classify_half(const char* p) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    // Unsigned a <= b as min(a, b) == a.
+    const __m256i blank = _mm256_sub_epi8(x, _mm256_set1_epi8('\t'));
+    const __m256i digit = _mm256_sub_epi8(x, _mm256_set1_epi8('0'));
+    return {
+        bits(_mm256_or_si256(
+            _mm256_cmpeq_epi8(x, _mm256_set1_epi8(' ')),
+            _mm256_cmpeq_epi8(_mm256_min_epu8(blank, _mm256_set1_epi8('\r' - '\t')), blank))),
+        bits(_mm256_cmpeq_epi8(_mm256_min_epu8(digit, _mm256_set1_epi8(9)), digit)),
+        bits(_mm256_or_si256(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('+')),
+                             _mm256_cmpeq_epi8(x, _mm256_set1_epi8('-')))),
+        bits(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('0'))),
+        bits(_mm256_cmpeq_epi8(x, _mm256_set1_epi8('1'))),
+    };
+}
+
+// The classes of the 64 bytes from p, 32 at a time.
+[[gnu::target("avx2")]] inline Classes classify(const char* p) {
+    const Classes low = classify_half(p), high = classify_half(p + 32);
+    return {low.space | high.space << 32, low.digit | high.digit << 32, low.sign | high.sign << 32,
+            low.zero | high.zero << 32, low.one | high.one << 32};
+}
+
+// Where the value that goes on at `p` starts: the digits before it and a sign before them, not
+// before `from`.
+const char* value_start(const char* from, const char* p) {
+    while (p != from && is_digit(p[-1]))
+        --p;
+    if (p != from && (p[-1] == '+' || p[-1] == '-'))
+        --p;
+    return p;
+}
+
+// Whether a minus sign stands before the digits from p and the zeros before them, not before
+// `from`.
+bool after_minus(const char* from, const char* p) {
+    while (p != from && p[-1] == '0')
+        --p;
+    return p != from && p[-1] == '-';
+}
+
+// The values that start in [from, end), whole blocks of it, up to the first block that holds the
+// last of the `left` values still to read or a fault: a byte of no class, a sign without a digit
+// after it, or a run of significant digits that passes the 32-bit limit. `from` must not stand
+// inside a value: no digit there, and what stands before it is read.
+[[gnu::target("avx2")]] Scan scan_avx2(const char* const from, const char* const end,
+                                       std::int64_t left) {
+    // What the block before left in its top bit, in the lowest.
+    std::uint64_t after_digit = 0, after_sign = 0;
+    std::uint64_t in_zeros = 0;  // 1: a run of leading zeros goes on
+    int tail = 0;                // the significant digits that end the block before
+    std::int64_t started = 0;    // values that start in the blocks passed
+    const char* at = from;
+    for (; end - at >= block; at += block) {
+        const Classes c = classify(at);
+        const std::uint64_t digit_before = c.digit << 1 | after_digit;
+        const std::uint64_t sign_before = c.sign << 1 | after_sign;
+        const std::uint64_t starts = c.sign | (c.digit & ~(digit_before | sign_before));
+        const std::uint64_t broken = ~(c.space | c.digit | c.sign) | (sign_before & ~c.digit);
+        // The zeros that open a run of digits, and the zeros after them: adding the first carries
+        // through the rest and leaves them clear (gapflip-zeros: 0.24x the time with each such run
+        // read one by one).
+        std::uint64_t past_zeros;
+        bool zeros_go_on = __builtin_add_overflow(c.zero, c.zero & ~digit_before, &past_zeros);
+        zeros_go_on |= __builtin_add_overflow(past_zeros, in_zeros, &past_zeros);
+        const std::uint64_t significant = c.digit & ~(c.zero & ~past_zeros);
+        // Bit i where the significant digits i-1..i, i-3..i, i-7..i, i-9..i and i-10..i stand;
+        // and the run that goes on from the block before into the `head` digits that open this
+        // one (a block of 64 digits is counted as 63 of them, which `eleven` holds anyway).
+        const std::uint64_t two = significant & significant << 1;
+        const std::uint64_t four = two & two << 2;
+        const std::uint64_t eight = four & four << 4;
+        const std::uint64_t ten = eight & eight << 2;
+        const std::uint64_t eleven = ten & ten << 1;
+        const int head = __builtin_ctzll(~significant | std::uint64_t{1} << 63);
+        const int across = head != 0 ? tail + head : 0;
+        std::uint64_t faults = broken | eleven | std::uint64_t{across > 10};
+        // A run of exactly 10 fits when it starts with 1 (gapflip-wide: 0.39x the time with each
+        // run's value taken), or else when its value does, 2^31 after a minus sign too
+        // (gapflip-high: 0.49x the time with -2147483648 read one by one).
+        std::uint64_t tens = ten & ~(c.one << 9);
+        if (across == 10 && at[head - 10] != '1')
+            tens |= std::uint64_t{1} << (head - 1);
+        for (; tens != 0; tens &= tens - 1) {
+            const int last = __builtin_ctzll(tens);
+            const std::uint64_t magnitude = digits_value(at + last + 1, 10);
+            const bool minus = magnitude == 0x80000000u && after_minus(from, at + last - 9);
+            if (magnitude > 0x7fffffffu + std::uint64_t{minus})
+                faults |= std::uint64_t{1} << last;
+        }
+        const std::int64_t count = __builtin_popcountll(starts);
+        if (faults != 0 || started + count >= left) {
+            // From the value that goes on into the block, all that start up to the first fault
+            // and one more, which reads the fault; or all, where the last value starts here.
+            const bool inside = (after_digit | after_sign) != 0;
+            const std::uint64_t through = faults ^ (faults - 1);  // all bits when no fault
+            return {started - inside, inside ? value_start(from, at) : at,
+                    inside + __builtin_popcountll(starts & through) + 1};
+        }
+        started += count;
+        after_digit = c.digit >> 63;
+        after_sign = c.sign >> 63;
+        in_zeros = zeros_go_on;
+        tail = __builtin_clzll(~significant);  // some bit is clear: `eleven` holds no run
+    }
+    // Fewer than a block's bytes buffered: the value that goes on, or the next, read alone.
+    const bool inside = (after_digit | after_sign) != 0;
+    return {started - inside, inside ? value_start(from, at) : at, 1};
+}
+
+// Every kernel, fastest first; the last is the portable loop, which every CPU runs.
+constexpr Kernel kernels[] = {
+    {"avx2", "avx2", scan_avx2},
+    {"portable", "", scan_portable},
+};
+#else
+constexpr Kernel kernels[] = {
+    {"portable", "", scan_portable},
+};
+#endif
+
 }  // namespace
 
 int main() {
     Reader in(open_files());
     const std::int32_t n = in.readInt({"n"});
-    // After the k-th value v the total is v - k exactly, so it stays within 2^32 of zero and
-    // never overflows its 64 bits.
-    std::int64_t total = 0;
-    std::int32_t previous = 0;
-    for (std::int32_t i = 0; i < n; ++i) {
-        const std::int32_t v = read_value(in, std::int64_t{i} + 1);
-        if (i == 0)
-            total += std::int64_t{v} - 1;
-        else
-            total += std::int64_t{v} - previous - 1;
-        previous = v;
+    // After the k-th value v the total of the gaps is v - k, so the last value and n give its
+    // parity; the values before are checked and counted, in blocks where that can be done.
+    const auto scan_of = cpu::first(kernels).scan;
+    std::int64_t read = 0;  // values passed or read
+    std::int32_t last = 0;
+    while (read < n) {
+        const char* const from = in.look();
+        const Scan passed = scan_of(from, in.end(), n - read);
+        read += passed.passed;
+        in.skipTo(passed.resume);
+        for (std::int64_t i = 0; i < passed.more && read < n; ++i)
+            last = read_value(in, ++read);
     }
+    const std::int64_t total = n > 0 ? std::int64_t{last} - n : 0;
     answer = total % 2 != 0 ? odd_total : even_total;
     finish();
     return 0;
@@ -417,6 +655,26 @@ void finish() {
     output = nullptr;
     if (std::fclose(file) != 0)
         fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// ---- block: cpu ----
+inline unsigned cpu::offered() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    // In the order of `names`.
+    const bool offers[] = {
+        __builtin_cpu_supports("avx2") != 0,     __builtin_cpu_supports("fma") != 0,
+        __builtin_cpu_supports("avx512f") != 0,  __builtin_cpu_supports("avx512dq") != 0,
+        __builtin_cpu_supports("avx512bw") != 0,
+    };
+    static_assert(std::size(offers) == std::size(names), "a probe for every name");
+    unsigned bits = 0;
+    for (unsigned i = 0; i < std::size(names); ++i)
+        bits |= offers[i] ? 1u << i : 0u;
+    return bits;
+#else
+    return 0;  // kernels of their own are x86-64's alone
+#endif
 }
 
 // ---- end of block ----
