@@ -389,8 +389,10 @@ int main() {
         close_row(0, length);
     }
     for (std::int32_t i = 1; i < n;) {
-        // The rows that lie whole in the buffer, then the one that may go on past it.
-        const Place at = copy_rows({in.look(), filled, i}, in.end(), n, board, cols, stride);
+        // The rows that lie whole in the buffer, then the one that may go on past it. look()
+        // may refill the buffer and so move its end: end() is read after it.
+        const char* const p = in.look();
+        const Place at = copy_rows({p, filled, i}, in.end(), n, board, cols, stride);
         filled = at.filled;
         i = at.i;
         in.skipTo(at.p);

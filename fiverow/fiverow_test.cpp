@@ -96,6 +96,23 @@ TEST(BadInput, CountsAndRows) {
         });
 }
 
+// A long first row that ends just before the read buffer's edge, then short rows, fewer than N:
+// the rows after the refill are read up to the input's end, not to where the buffer ended before.
+TEST(BadInput, FewerRowsAfterTheReadEdge) {
+    auto input = [](int n, int rows) {
+        std::string text = std::to_string(n) + " 5\n" + std::string(262107, '.') + "\n";
+        for (int i = 1; i < rows; ++i)
+            text += "o....\n";
+        return text;
+    };
+    e2e::ExpectRefusals(fiverow, {
+                                     Case{"5000 rows promised, 1000 there", input(5000, 1000),
+                                          "row 1001: expected a row, found the end of the input"},
+                                     Case{"442 rows promised, 182 there", input(442, 182),
+                                          "row 183: expected a row, found the end of the input"},
+                                 });
+}
+
 TEST(FileFailures, AreReported) {
     e2e::ExpectFileFailures(fiverow, "1 5\nxxxxx\n");
 }
@@ -304,6 +321,52 @@ TEST(MatchesModel, ShortRowsOfMixedLengths) {
                                        "fiverow: tic-tac-toe.in: row " + std::to_string(i + 1) +
                                            ": length = " + std::to_string(m - 1) + " is below " +
                                            std::to_string(m) + "\n"));
+        }
+    }
+}
+
+// A long first row whose end falls at each of the bytes around the read buffer's edges (256 and
+// 512 KiB), then rows of 5 to 7 bytes, and the input ending a few hundred rows later: whole, with
+// a line in its last rows, and cut short of N rows. The rows after the long one start just
+// before the edge, so the buffer is refilled as they are read, with fewer bytes than it held.
+TEST(MatchesModel, ShortRowsAfterALongRowAtTheReadEdge) {
+    std::mt19937 rng(262144);
+    for (const std::size_t edge : {std::size_t{1} << 18, std::size_t{1} << 19}) {
+        for (std::size_t before = 0; before <= 90; ++before) {
+            const std::size_t rows = 2 + rng() % 600;
+            std::vector<std::string> board(rows);
+            for (std::size_t i = 1; i < rows; ++i) {
+                for (std::size_t j = 0; j < 5; ++j)
+                    board[i] += (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
+                board[i] += std::string(rng() % 3, 'q');
+            }
+            auto input = [&](std::size_t n, const std::vector<std::string>& b) {
+                std::string text = std::to_string(n) + " 5\n";
+                text += std::string(edge - before - text.size(), '.') + "\n";
+                for (std::size_t i = 1; i < b.size(); ++i)
+                    text += b[i] + (rng() % 8 == 0 ? "\r\n" : "\n");
+                return text;
+            };
+            SCOPED_TRACE("the first row ends " + std::to_string(before) + " bytes before " +
+                         std::to_string(edge) + ", " + std::to_string(rows) + " rows");
+            const std::string whole = input(rows, board);
+            EXPECT_TRUE(
+                e2e::Answers(fiverow.run(whole), model::of("fiverow").reference(whole).output));
+            if (rows > 5) {
+                std::vector<std::string> lined = board;
+                for (std::size_t k = 1; k <= 5; ++k)
+                    lined[rows - k][4] = 'z';
+                const std::string text = input(rows, lined);
+                EXPECT_EQ(model::of("fiverow").reference(text).output, yes);
+                EXPECT_TRUE(e2e::Answers(fiverow.run(text), yes));
+            }
+            const std::size_t n = rows + 1 + rng() % 5000;
+            const std::string cut = input(n, board);
+            EXPECT_EQ(model::of("fiverow").reference(cut).kind, model::Verdict::Error);
+            EXPECT_TRUE(e2e::FailsWith(fiverow.run(cut), "fiverow: tic-tac-toe.in: row " +
+                                                             std::to_string(rows + 1) +
+                                                             ": expected a row, found the end "
+                                                             "of the input\n"));
         }
     }
 }
