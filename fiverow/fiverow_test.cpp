@@ -371,4 +371,44 @@ TEST(MatchesModel, ShortRowsAfterALongRowAtTheReadEdge) {
     }
 }
 
+// Boards far larger than the program keeps at once, each with one line of five at a random
+// place in a random direction, or that line broken by one cell, against the model: narrow rows
+// (many rows each time the kept rows are checked and dropped) and rows wider than the read
+// buffer's share of them, which arrive in pieces while rows are dropped.
+TEST(MatchesModel, LinesWhereverTheBoardIsCut) {
+    std::mt19937 rng(4004);
+    const struct {
+        std::size_t n, m, longer;
+    } shapes[] = {{120000, 7, 0}, {200000, 3, 2}, {60, 40000, 50000}};
+    for (const auto& shape : shapes) {
+        std::vector<std::string> rows(shape.n);
+        for (std::size_t i = 0; i < shape.n; ++i) {
+            for (std::size_t j = 0; j < shape.m; ++j)
+                rows[i] += (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
+            rows[i] += std::string(shape.longer == 0 ? 0 : rng() % shape.longer, 'q');
+        }
+        for (int round = 0; round < 12; ++round) {
+            const int directions[][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}};
+            const auto [di, dj] = directions[shape.m < 5 ? 0 : rng() % 4];
+            const std::size_t i0 = 2 + rng() % (shape.n - 4);
+            const std::size_t j0 = dj == 0 ? rng() % shape.m : 2 + rng() % (shape.m - 4);
+            std::vector<std::string> lined = rows;
+            for (int k = -2; k <= 2; ++k)
+                lined[static_cast<std::size_t>(static_cast<long>(i0) + k * di)]
+                     [static_cast<std::size_t>(static_cast<long>(j0) + k * dj)] = 'z';
+            if (round % 3 == 2)
+                lined[i0][j0] = 'Z';
+            std::string input = std::to_string(shape.n) + " " + std::to_string(shape.m) + "\n";
+            for (const std::string& row : lined)
+                input += row + "\n";
+            SCOPED_TRACE("M = " + std::to_string(shape.m) + ", centre " + std::to_string(i0) +
+                         ", " + std::to_string(j0) + ", direction " + std::to_string(di) + ", " +
+                         std::to_string(dj));
+            const std::string answer = model::of("fiverow").reference(input).output;
+            EXPECT_EQ(answer, round % 3 == 2 ? no : yes);
+            EXPECT_TRUE(e2e::Answers(fiverow.run(input), answer));
+        }
+    }
+}
+
 }  // namespace
