@@ -96,6 +96,17 @@ TEST(BadInput, CountsAndRows) {
         });
 }
 
+// An input file of more than 4 GiB, sparse: its first rows as they are, then zero bytes, which
+// are marks. Sizes past 32 bits open and read on every machine; the first row's check refuses
+// the input after a few hundred KiB are read.
+TEST(BadInput, AFileOfMoreThan4GiB) {
+    e2e::ScratchDir dir;
+    dir.write("tic-tac-toe.in", "42945 100008\n" + std::string(100008, 'X') + "\nabc\n");
+    std::filesystem::resize_file(dir.path() / "tic-tac-toe.in", 4300000000);
+    EXPECT_TRUE(e2e::FailsWith(fiverow.run_in(dir),
+                               "fiverow: tic-tac-toe.in: row 2: length = 3 is below 100008\n"));
+}
+
 // A long first row that ends just before the read buffer's edge, then short rows, fewer than N:
 // the rows after the refill are read up to the input's end, not to where the buffer ended before.
 TEST(BadInput, FewerRowsAfterTheReadEdge) {
