@@ -59,9 +59,19 @@ TEST(Answers, OnlyColumnsBelowM) {
 }
 
 TEST(Answers, RowsAreWords) {
+    auto times = [](int count, const std::string& text) {
+        std::string all;
+        for (int k = 0; k < count; ++k)
+            all += text;
+        return all;
+    };
     e2e::ExpectAnswers(
         fiverow,
         {
+            Case{"short words after the N-th row, read many at a time",
+                 "20 5\n" + times(20, "xo.ox\n") + times(40, "a\n"), yes},
+            Case{"a short word after the N-th row in the same line",
+                 "20 3\n" + times(10, "o.o x.x ") + "x .", no},
             Case{"no rows", "0 5\n", no},
             Case{"no rows and nothing after the counts", "0 0", no},
             Case{"no rows, then anything", "0 5 -x", no},
@@ -384,8 +394,8 @@ TEST(MatchesModel, ShortRowsAfterALongRowAtTheReadEdge) {
 
 // Boards far larger than the program keeps at once, each with one line of five at a random
 // place in a random direction, or that line broken by one cell, against the model: narrow rows
-// (many rows each time the kept rows are checked and dropped) and rows wider than the read
-// buffer's share of them, which arrive in pieces while rows are dropped.
+// (many rows each time the kept rows are checked and dropped) and rows of tens of KiB, which
+// arrive in pieces, rows being dropped between two pieces of a row.
 TEST(MatchesModel, LinesWhereverTheBoardIsCut) {
     std::mt19937 rng(4004);
     const struct {
@@ -402,7 +412,10 @@ TEST(MatchesModel, LinesWhereverTheBoardIsCut) {
             const int directions[][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}};
             const auto [di, dj] = directions[shape.m < 5 ? 0 : rng() % 4];
             const std::size_t i0 = 2 + rng() % (shape.n - 4);
-            const std::size_t j0 = dj == 0 ? rng() % shape.m : 2 + rng() % (shape.m - 4);
+            // Every other one in the first five columns, which a row in pieces holds first.
+            const std::size_t columns =
+                round % 2 == 0 ? std::min<std::size_t>(shape.m, 5) : shape.m;
+            const std::size_t j0 = dj == 0 ? rng() % columns : 2 + rng() % (columns - 4);
             std::vector<std::string> lined = rows;
             for (int k = -2; k <= 2; ++k)
                 lined[static_cast<std::size_t>(static_cast<long>(i0) + k * di)]
@@ -419,6 +432,28 @@ TEST(MatchesModel, LinesWhereverTheBoardIsCut) {
             EXPECT_EQ(answer, round % 3 == 2 ? no : yes);
             EXPECT_TRUE(e2e::Answers(fiverow.run(input), answer));
         }
+    }
+
+    // Rows of 70 to 80 KB, the line down the first columns from each row in turn, so that it
+    // crosses every row held in pieces while rows are dropped.
+    const std::size_t n = 60, m = 70000;
+    std::vector<std::string> rows(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < m; ++j)
+            rows[i] += (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
+        rows[i] += std::string(rng() % 10000, 'q');
+    }
+    for (std::size_t i0 = 0; i0 + 5 <= n; ++i0) {
+        std::vector<std::string> lined = rows;
+        const std::size_t j0 = rng() % 4;
+        for (std::size_t k = 0; k < 5; ++k)
+            lined[i0 + k][j0] = 'z';
+        std::string input = std::to_string(n) + " " + std::to_string(m) + "\n";
+        for (const std::string& row : lined)
+            input += row + "\n";
+        SCOPED_TRACE("a line down column " + std::to_string(j0) + " from row " +
+                     std::to_string(i0));
+        EXPECT_TRUE(e2e::Answers(fiverow.run(input), yes));
     }
 }
 
