@@ -34,6 +34,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
@@ -197,6 +201,23 @@ const char* word_end(const char* p) {
     }
 }
 
+// Bit k set where p[k] is whitespace, for k < 64: is_space() on 16 bytes at once with SSE2,
+// which every x86-64 has (fiverow-narrow: 0.81x the time of eight at once), else eight.
+#if defined(__SSE2__)
+std::uint64_t space_bits(const char* p) {
+    std::uint64_t bits = 0;
+    for (int w = 0; w < 4; ++w) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * w));
+        const __m128i blank = _mm_cmpeq_epi8(x, _mm_set1_epi8(' '));
+        const __m128i from_tab = _mm_sub_epi8(x, _mm_set1_epi8('\t'));  // \t..\r: 0..4
+        const __m128i control = _mm_cmpeq_epi8(_mm_subs_epu8(from_tab, _mm_set1_epi8('\r' - '\t')),
+                                               _mm_setzero_si128());
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(blank, control)));
+        bits |= std::uint64_t{mask} << (16 * w);
+    }
+    return bits;
+}
+#else
 // Eight bytes from `p`, the first in the lowest byte, on either byte order.
 std::uint64_t load_little(const char* p) {
     std::uint64_t x;
@@ -207,7 +228,6 @@ std::uint64_t load_little(const char* p) {
     return x;
 }
 
-// Bit k set where p[k] is whitespace, for k < 64: is_space() on eight bytes at once.
 std::uint64_t space_bits(const char* p) {
     constexpr std::uint64_t high = ones * 0x80;
     std::uint64_t bits = 0;
@@ -222,6 +242,7 @@ std::uint64_t space_bits(const char* p) {
     }
     return bits;
 }
+#endif
 
 // The widths the board and its copies are made of.
 constexpr std::size_t pad = 4;              // empty cells after a row: a line's length less one
@@ -229,6 +250,7 @@ constexpr std::size_t copy_width = 16;      // the one copy of a row of at most 
 constexpr std::ptrdiff_t block_width = 64;  // the bytes space_bits() classifies at once
 constexpr std::size_t kept_rows = 4;        // rows kept when older ones go: a line spans five
 constexpr std::size_t window = std::size_t{1} << 18;  // the board's least size in bytes
+constexpr int few_rows = 4;  // the rows a block must end for copy_short_rows() to go on
 
 // Whether, for some j < len, a0[j] is a mark and a1[j], a2[j], a3[j] and a4[j] all equal it.
 // Each cell is compared with the start cell a0[j]; the loop has no early exit so that it runs
@@ -333,7 +355,8 @@ inline void close_row(char* row, std::int32_t i, std::uint64_t length, std::size
 // go on past column M - 1 meets them and fails, and each check is one loop over many rows. A
 // line of five is checked once its lowest row is in: when the board is full, the checks whose
 // lowest row it holds run over it, and all but its last `kept_rows` rows are dropped; the rest
-// run after the last row. The board is grown only in room(), where it must hold five rows.
+// run after the last row. The board grows only in room(), where its last four rows and the next
+// one do not fit.
 class Board {
   public:
     explicit Board(std::size_t m)
@@ -475,10 +498,9 @@ struct Place {
 // which is at whitespace or a row's start, the rows that end in each block, up to row n - 1.
 // Stops before a block that does not lie whole before `end` with `copy_width` bytes after it
 // (the copy of its last row) or that starts with a row that goes on past it, and after a block
-// in which fewer than `few_rows` rows end: rows that long are faster one at a time. Kept out of
-// line: inlined, it takes the registers of the loop that reads rows one at a time (rows of 32
-// bytes: 1.2x the instructions).
-constexpr int few_rows = 4;
+// in which fewer than `few_rows` rows end: rows that long are faster one at a time. This and
+// read_rows() are kept out of line: inlined, they take the registers of the loop that reads rows
+// one at a time (rows of 32 bytes: 1.2x the instructions).
 [[gnu::noinline]] Place copy_short_rows(Place at, const char* end, std::int32_t n, Board& board) {
     const char* p = at.p;
     std::int32_t i = at.i;
@@ -487,7 +509,7 @@ constexpr int few_rows = 4;
     while (i < n && end - p >= block_width + std::ptrdiff_t{copy_width}) {
         const std::uint64_t space = space_bits(p);
         std::uint64_t starts = ~space & (space << 1 | 1);
-        std::uint64_t ends = space & ~space << 1;  // the byte after a row
+        const std::uint64_t ends = space & ~space << 1;  // the byte after a row
         // Each row ending in the block takes two of its bytes: 32 rows at most.
         const auto most = static_cast<std::size_t>(std::min(n - i, 32));
         char* row = board.room(0, most * stride);
@@ -499,10 +521,11 @@ constexpr int few_rows = 4;
             short_ends |= starts << k & ends;
         if (short_ends != 0)
             check_short_row(i, n, starts, ends, short_ends, cols);
-        for (; ends != 0 && i < n; ++i) {
-            const auto from = static_cast<std::size_t>(__builtin_ctzll(starts));
+        const auto last = static_cast<std::int32_t>(
+            std::min<std::int64_t>(n, std::int64_t{i} + __builtin_popcountll(ends)));
+        for (; i < last; ++i) {
+            const auto from = static_cast<unsigned>(__builtin_ctzll(starts));
             starts &= starts - 1;
-            ends &= ends - 1;
             std::memcpy(row, p + from, copy_width);
             std::memcpy(row + cols, "....", pad);  // as close_row() pads
             row += stride;
