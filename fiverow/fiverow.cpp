@@ -323,7 +323,7 @@ struct Kernel {
 }
 
 // Every kernel, fastest first; the last is the portable loop, which every CPU runs.
-// (fiverow-none: 0.7x the time with AVX2 than with SSE2 alone.)
+// (fiverow-none: 0.68x the time of SSE2 alone with AVX2, 0.63x with AVX-512BW.)
 constexpr Kernel kernels[] = {
     {"avx512bw", "avx512bw", lines_avx512},
     {"avx2", "avx2", lines_avx2},
