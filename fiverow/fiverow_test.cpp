@@ -117,21 +117,28 @@ TEST(BadInput, AFileOfMoreThan4GiB) {
                                "fiverow: tic-tac-toe.in: row 2: length = 3 is below 100008\n"));
 }
 
-// A long first row that ends just before the read buffer's edge, then short rows, fewer than N:
-// the rows after the refill are read up to the input's end, not to where the buffer ended before.
+// A long first row that ends just before one of the read buffer's edges (256 and 512 KiB), then
+// short rows, fewer than N: the rows after the refill are read up to the input's end, not to
+// where the buffer ended before.
 TEST(BadInput, FewerRowsAfterTheReadEdge) {
-    auto input = [](int n, int rows) {
-        std::string text = std::to_string(n) + " 5\n" + std::string(262107, '.') + "\n";
+    auto input = [](int n, std::size_t row_end, int rows) {
+        std::string text = std::to_string(n) + " 5\n";
+        text += std::string(row_end - text.size(), '.') + "\n";
         for (int i = 1; i < rows; ++i)
             text += "o....\n";
         return text;
     };
-    e2e::ExpectRefusals(fiverow, {
-                                     Case{"5000 rows promised, 1000 there", input(5000, 1000),
-                                          "row 1001: expected a row, found the end of the input"},
-                                     Case{"442 rows promised, 182 there", input(442, 182),
-                                          "row 183: expected a row, found the end of the input"},
-                                 });
+    e2e::ExpectRefusals(
+        fiverow, {
+                     Case{"5000 rows promised, 1000 there", input(5000, 262114, 1000),
+                          "row 1001: expected a row, found the end of the input"},
+                     Case{"442 rows promised, 182 there", input(442, 262114, 182),
+                          "row 183: expected a row, found the end of the input"},
+                     Case{"the first row ends 1 byte before 512 KiB", input(1000, 524287, 400),
+                          "row 401: expected a row, found the end of the input"},
+                     Case{"the first row ends 16 bytes before 512 KiB", input(1000, 524272, 60),
+                          "row 61: expected a row, found the end of the input"},
+                 });
 }
 
 TEST(FileFailures, AreReported) {
