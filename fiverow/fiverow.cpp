@@ -388,7 +388,8 @@ class Board {
     // Adds row i, `length` bytes at `p` in a buffer whose data end at `end`.
     void append(std::int32_t i, const char* p, std::size_t length, const char* end) {
         const std::size_t kept = std::min(length, cols);
-        copy(room(0, kept), p, kept, end);
+        char* const row = room(0, kept);
+        copy(row, p, kept, end);
         close(i, length);
     }
     // Adds `rows` rows closed by close_row() from room() on.
@@ -464,7 +465,8 @@ void read_row(Reader& in, Board& board, std::int32_t i) {
         const auto got = static_cast<std::size_t>(stop - p);
         const auto to = static_cast<std::size_t>(std::min<std::uint64_t>(length, board.cols));
         const std::size_t kept = std::min(got, board.cols - to);
-        board.copy(board.room(to, to + kept) + to, p, kept, end);
+        char* const row = board.room(to, to + kept);
+        board.copy(row + to, p, kept, end);
         length += got;
         in.skipTo(stop);
         if (stop != end || in.ended())
