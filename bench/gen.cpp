@@ -25,6 +25,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program_list.h"
@@ -263,6 +264,47 @@ void greedEqual(Out& out) {
     for (int i = 0; i < 499; ++i)
         greedPoint(out, 7, 7);
     greedPoint(out, greedFar, 0);
+}
+
+// Four clusters of 125 points, each uniform in a square of side 31 about a corner of a square of
+// side 30000, numbered from each cluster's rim inward: a row's own cluster holds its 64 nearest,
+// all in the first bucket of the far clusters' range, farthest first.
+void greedRim(Out& out) {
+    Rng rng(306);
+    out.str("500\n");
+    for (const auto& [cx, cy] : {std::pair{0, 0}, {30000, 0}, {0, 30000}, {30000, 30000}}) {
+        std::vector<std::pair<std::int64_t, std::int64_t>> cluster(125);
+        for (auto& [x, y] : cluster) {
+            x = rng.uniform(-15, 15);
+            y = rng.uniform(-15, 15);
+        }
+        // farthest from the centre first; equal points are alike, so either order of two
+        std::sort(cluster.begin(), cluster.end(), [](const auto& a, const auto& b) {
+            const std::int64_t da = a.first * a.first + a.second * a.second;
+            const std::int64_t db = b.first * b.first + b.second * b.second;
+            return da != db ? da > db : a < b;
+        });
+        for (const auto& [x, y] : cluster)
+            greedPoint(out, cx + x, cy + y);
+    }
+}
+
+// 31 clusters, each the 16 points of a 4 x 4 square, on a grid of step 5000 six clusters wide,
+// all 496 points in random order: a row's 64 nearest past its own cluster lie in the four
+// clusters beside it, their distances too close together for a bucket to split them.
+void greedLattice(Out& out) {
+    Rng rng(307);
+    std::vector<std::pair<std::int64_t, std::int64_t>> points;
+    for (std::int64_t c = 0; c < 31; ++c)
+        for (std::int64_t cell = 0; cell < 16; ++cell)
+            points.push_back({c % 6 * 5000 + cell % 4, c / 6 * 5000 + cell / 4});
+    for (std::size_t i = points.size() - 1; i > 0; --i)
+        std::swap(points[i],
+                  points[static_cast<std::size_t>(rng.uniform(0, static_cast<std::int64_t>(i)))]);
+    out.num(static_cast<std::int64_t>(points.size()));
+    out.ch('\n');
+    for (const auto& [x, y] : points)
+        greedPoint(out, x, y);
 }
 
 void greedPoints(Out& out, std::uint64_t seed, int lo, int hi, int n = 500) {
@@ -524,6 +566,8 @@ const std::vector<Workload>& workloads() {
         {"greedtour-equal", "greedtour", greedEqual},
         // nine spots of about 55: a row's list holds its spot's points and a few others
         {"greedtour-spots", "greedtour", [](Out& o) { greedBoxAndFar(o, 305, 3); }},
+        {"greedtour-rim", "greedtour", greedRim},
+        {"greedtour-lattice", "greedtour", greedLattice},
         {"digitmod-max", "digitmod", [](Out& o) { o.str("2147483647\n"); }},
         {"fiverow-none", "fiverow", [](Out& o) { boardNoLine(o); }},
         {"fiverow-random", "fiverow", boardRandom},

@@ -38,8 +38,16 @@ function(cross_machine machine tests package)
         find_program(EMULATOR_${machine} ${emulator} PATHS /usr/lib/wine)
         set(wrapper ${EMULATOR_${machine}})
     endif()
-    if(NOT CROSS_CXX_${machine} OR emulator AND NOT EMULATOR_${machine})
-        message(STATUS "No ${compiler} or no ${emulator}: the tests ${machine}.* are skipped")
+    set(missing "")
+    if(NOT CROSS_CXX_${machine})
+        list(APPEND missing ${compiler})
+    endif()
+    if(emulator AND NOT EMULATOR_${machine})
+        list(APPEND missing ${emulator})
+    endif()
+    if(missing)
+        list(JOIN missing " and no " missing)
+        message(STATUS "No ${missing}: the tests ${machine}.* are skipped")
         return()
     endif()
     # A cross build has the programs alone; one that runs here has its tests too, which the
@@ -58,6 +66,7 @@ function(cross_machine machine tests package)
         CMAKE_ARGS ${compiler_arg}
             -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=${build_testing} -DCROSS_BUILDS=OFF
             -DSTATIC_PROGRAMS=ON -DWARNINGS_AS_ERRORS=${WARNINGS_AS_ERRORS}
+            -DREAD_BUFFER=${READ_BUFFER}
         INSTALL_COMMAND ""
         BUILD_ALWAYS ON)
     # Its package, beside this machine's. One at a time (USES_TERMINAL), as cpack stages every

@@ -3,7 +3,8 @@
 # a page of each, PREFIX/DOCDIR the README, the copyright file and the changelog, nothing is
 # installed for lintian (the Debian package alone holds its override), and each program, run from
 # there on its example installed under PREFIX/DOCDIR/examples/, gives the example's output
-# (cmake/RunExample.cmake). Last, cmake/Uninstall.cmake must leave PREFIX empty.
+# (cmake/RunExample.cmake), as it does under the installed run-cases. Last, cmake/Uninstall.cmake
+# must leave PREFIX empty.
 file(REMOVE_RECURSE ${PREFIX} ${PREFIX}-runs)
 unset(ENV{DESTDIR})
 execute_process(
@@ -51,6 +52,16 @@ foreach(program IN LISTS PROGRAMS)
 endforeach()
 list(LENGTH PROGRAMS count)
 message("${count} programs installed in ${PREFIX}/${BINDIR}, each giving its example's output")
+# run-cases from there, with the run-case installed for it, on a copy of the installed examples.
+file(COPY ${PREFIX}/${DOCDIR}/examples DESTINATION ${PREFIX}-runs/run-cases)
+foreach(program IN LISTS PROGRAMS)
+    execute_process(COMMAND ${PREFIX}/${BINDIR}/run-cases ${program} ${PREFIX}-runs/run-cases/examples
+        OUTPUT_VARIABLE printed ERROR_VARIABLE printed RESULT_VARIABLE status)
+    if(NOT status EQUAL 0 OR NOT printed MATCHES "1 pass, 0 FAIL, 0 TIME, 0 ran\n$")
+        message(FATAL_ERROR "the installed run-cases ${program} exited with ${status}:\n${printed}")
+    endif()
+endforeach()
+message("the installed run-cases passes each program's example")
 
 set(MANIFEST ${BUILD_DIR}/install_manifest.txt)
 include(${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake)

@@ -123,14 +123,44 @@ function(package_pages)
     add_dependencies(examples docs)
 endfunction()
 
+# The examples, beside the README. On Windows each expected output as a program writes it there,
+# its lines ending in CRLF.
+function(package_examples)
+    set(destination ${CMAKE_INSTALL_DOCDIR}/examples)
+    if(NOT WIN32)
+        install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${destination})
+        return()
+    endif()
+    get_property(program_files GLOBAL PROPERTY program_files)
+    foreach(entry IN LISTS program_files)
+        string(REPLACE " " ";" entry "${entry}")
+        list(GET entry 0 name)
+        list(GET entry 1 input)
+        list(GET entry 2 output)
+        set(example ${PROJECT_SOURCE_DIR}/examples/${name})
+        file(READ ${example}/${output} text)
+        string(REPLACE "\n" "\r\n" text "${text}")
+        file(WRITE ${package_dir}/examples/${name}/${output} "${text}")
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${example}/${output})
+        install(FILES ${example}/${input} ${package_dir}/examples/${name}/${output}
+            DESTINATION ${destination}/${name})
+    endforeach()
+endfunction()
+
 if(STATIC_PROGRAMS AND NOT WIN32)
     file(CONFIGURE OUTPUT ${package_dir}/lintian-overrides CONTENT
-"# The programs are linked statically on purpose: a small case's run takes most of its time
-# loading the C++ runtime when linked dynamically, and none of it static.
+"# The programs, and run-case, which run-cases starts for each case, are linked statically on
+# purpose: a small case's run takes most of its time loading the C++ runtime when linked
+# dynamically, and none of it static.
 ${PROJECT_NAME}: statically-linked-binary [usr/bin/*]
+${PROJECT_NAME}: statically-linked-binary [usr/${CMAKE_INSTALL_LIBEXECDIR}/${PROJECT_NAME}/run-case]
 ")
     # In the Debian package alone (cmake/LintianOverride.cmake), not in an install or a tarball.
     set(CPACK_LINTIAN_OVERRIDE ${package_dir}/lintian-overrides)
+    # Bytes of a program's machine code that lintian reads as a misspelt word, "WORD CORRECTION
+    # PROGRAM" each: overridden in the package whose program holds them
+    # (cmake/LintianOverride.cmake).
+    set(CPACK_LINTIAN_CODE_WORDS "TGhE The troopprod")
 endif()
 
 # cpack -G TGZ or cpack -G DEB in a build folder.
@@ -158,9 +188,24 @@ manual page and an example.]])
         set(CPACK_GENERATOR ZIP)
     endif()
     set(CPACK_STRIP_FILES ON)
+    # Two builds of one commit give equal packages: the time of every file is the commit's
+    # (cmake/CPackRun.cmake), a folder's permissions do not follow the umask, and a tarball or a
+    # ZIP lists its files in the order of their names (cmake/ArchiveOrder.cmake).
+    find_program(GIT git)
+    set(CPACK_GIT ${GIT})
+    set(CPACK_REPOSITORY ${PROJECT_SOURCE_DIR})
+    set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackRun.cmake)
+    set(CPACK_CMAKE ${CMAKE_COMMAND})
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/ArchiveOrder.cmake)
+    set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # Depends: nothing where the programs are static (run-cases uses what is Essential, and awk,
+    # which lintian holds needs no Depends), else the libraries dpkg-shlibdeps finds.
+    if(NOT STATIC_PROGRAMS)
+        set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    endif()
     set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LintianOverride.cmake)
     include(CPack)
 endif()

@@ -85,7 +85,7 @@ TEST(MatchesModel, OnRandomProducts) {
         }
         cases.push_back(Case{"", input, model::of("crownpick").reference(input).output});
     }
-    e2e::ExpectAnswers(crownpick, cases);
+    e2e::ExpectAnswers(crownpick.sometimes_piped(), cases);
 }
 
 TEST(BadInput, FewerThanSixIntegers) {

@@ -31,12 +31,12 @@ TEST(Answers, StatedValues) {
                                  });
 }
 
-// Each n as the model answers it.
+// Each n as the model answers it, one input in eight through a pipe.
 void ExpectModelled(const std::vector<std::string>& inputs) {
     std::vector<e2e::Case> cases;
     for (const std::string& input : inputs)
         cases.push_back(Case{"", input, model::of("digitmod").reference(input).output});
-    e2e::ExpectAnswers(digitmod, cases);
+    e2e::ExpectAnswers(digitmod.sometimes_piped(), cases);
 }
 
 // Up to 400, where the model reads the block's digits one by one (it does up to 2000).

@@ -88,6 +88,7 @@ TEST(FileFailures, AreReported) {
 
 // Random values in random spellings, against the model.
 TEST(MatchesModel, OnRandomInputs) {
+    const e2e::Program program = gapflip.sometimes_piped();
     std::mt19937 rng(20240611);
     const char* const spaces[] = {" ", "\n", "\t", "\r\n", "  \n\v", "\f"};
     auto pick = [&](int limit) { return static_cast<int>(rng() % static_cast<unsigned>(limit)); };
@@ -119,7 +120,7 @@ TEST(MatchesModel, OnRandomInputs) {
         if (pick(2))
             input += "\n";
         SCOPED_TRACE(input);
-        ASSERT_TRUE(e2e::Answers(gapflip.run(input), modelled(input)));
+        ASSERT_TRUE(e2e::Answers(program.run(input), modelled(input)));
     }
 }
 

@@ -15,15 +15,16 @@
 //     greedtour: problem.in: point 3: y: expected an integer, found the end of the input
 // Limits: up to 500 points, no two of them more than 2147483647 apart in squared distance, which
 //   holds whenever their coordinates differ by at most 32767 on each axis.
-// Cost: O(n^2) to fill the distance table and each row's list of its 64 nearest points (counting
-//   passes, each with narrower buckets, then a sort of the few points they keep or a selection
-//   where equal distances leave many), then n walks of n steps. A step takes the first unvisited
-//   point of its row's list (at a spot of 16 points or more, the spot's lowest unvisited point,
-//   then the list past the spot), and only when all of those are visited scans the points the
-//   walk has not reached (n^3 element steps at worst). Memory: fixed tables of about 2.1 MB (the
-//   distances in one 2 MiB huge page where Linux grants it) and a 256 KiB read buffer; recursion
-//   depth n.
+// Cost: O(n^2) to fill the distance table and each row's short list of its nearest points
+//   (counting passes, each with narrower buckets, then a sort of the few points they keep, or a
+//   selection where too many lie too close together for the buckets to part them), then n walks
+//   of n steps. A step takes the first unvisited point of its row's list (at a spot shared by
+//   many points, the spot's lowest unvisited point, then the list past the spot), and only when
+//   all of those are visited scans the points the walk has not reached (n^3 element steps at
+//   worst). Memory: fixed tables of about 2.1 MB (the distances in one 2 MiB huge page where
+//   Linux grants it) and a 256 KiB read buffer; recursion depth n.
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -101,14 +102,19 @@ class Reader {
 // ---- end of block ----
 
 constexpr int maxn = 500;
-constexpr int near_size = 64;  // the nearest points each row keeps in order
-constexpr std::int64_t limit = 2147483647;
+constexpr int near_size = 64;               // the nearest points each row keeps in order
+constexpr std::int64_t limit = 2147483647;  // the largest squared distance of two points
+// The largest difference on one axis whose square is within limit.
+constexpr std::uint64_t widest_axis = 46340;
+static_assert(widest_axis * widest_axis <= static_cast<std::uint64_t>(limit) &&
+              (widest_axis + 1) * (widest_axis + 1) > static_cast<std::uint64_t>(limit));
 constexpr std::int64_t no_tour = 1000000000000000000;  // the answer when there are no points
 
 // ---- addition: dst in one huge page (greedtour-wide: 0.79x the time with 4 KiB pages) ----
-// On Linux the table fills one 2 MiB block of its own, which main asks the kernel to back with
-// one huge page instead of 489 pages of 4 KiB, each a page fault at its first write.
-#if defined(__linux__)
+// Where the system has MADV_HUGEPAGE, the table fills one 2 MiB block of its own, which main
+// asks the kernel to back with one huge page instead of 489 pages of 4 KiB, each a page fault at
+// its first write.
+#if defined(MADV_HUGEPAGE)
 constexpr std::size_t huge_page = std::size_t{1} << 21;
 #else
 constexpr std::size_t huge_page = alignof(std::int64_t);
@@ -143,12 +149,12 @@ int mates_from[maxn], mates_end[maxn], next_mate[maxn];
 // A spot's points lead its lists in index order (the least keys), v among them. At a crowded
 // spot, of crowd points or more, a step looks them up among the mates instead of scanning its
 // list: list_length[v] is 0 there (else the whole list), and past_spot[v] is where the list goes
-// on past the spot. A step at any other point scans its list alone, as fast as before.
+// on past the spot. A step at any other point scans its list alone.
 constexpr int crowd = 16;
 int list_length[maxn];
 int past_spot[maxn];
 
-// Point i as seen from v: its distance (below 2^31) above its index, in the low index_bits, so
+// Point i as seen from v: its distance (at most limit) above its index, in the low index_bits, so
 // that the least key is the nearest point with the lowest index.
 constexpr int index_bits = 9;
 static_assert(maxn <= 1 << index_bits);
@@ -164,9 +170,12 @@ std::int64_t distance_of(std::uint64_t key) {
 
 // Keeps the keys key(0) to key(size - 1) up to the bucket that holds the listed-th least, of
 // 2048 buckets of their distances dist(k) from 0 to the largest, in `kept`, by bucket and in
-// their order within each; returns how many, and in `shift` the log2 of the buckets' width.
+// their order within each; returns how many, in `shift` the log2 of the buckets' width and in
+// `fullest` the most keys that one kept bucket holds.
 template <class Distance, class Key>
-int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* kept, int& shift) {
+int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* kept, int& shift,
+                 int& fullest) {
+    assert(listed <= size);  // else the search for the listed-th runs past count
     constexpr int buckets = 2048;
     std::int64_t top = 0;
     for (int k = 0; k < size; ++k)
@@ -175,6 +184,7 @@ int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* ke
     if (top == 0) {  // all at distance 0: kept as they stand
         for (int k = 0; k < size; ++k)
             kept[k] = key(k);
+        fullest = size;
         return size;
     }
     while ((top >> shift) >= buckets)
@@ -186,8 +196,11 @@ int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* ke
     for (int total = count[0]; total < listed; total += count[++last]) {
     }
     int total = 0;  // count[b] becomes where bucket b starts
-    for (int b = 0; b <= last; ++b)
+    fullest = 0;
+    for (int b = 0; b <= last; ++b) {
+        fullest = std::max(fullest, count[b]);
         total += std::exchange(count[b], total);
+    }
     for (int k = 0; k < size; ++k) {
         const std::int64_t b = dist(k) >> shift;
         if (b <= last)
@@ -196,36 +209,48 @@ int keep_nearest(int size, Distance dist, Key key, int listed, std::uint64_t* ke
     return total;
 }
 
+// The most keys of one bucket that list_row sorts without counting them again (greedtour-rim:
+// 0.72x the time of sorting buckets of up to 125 keys).
+constexpr int sorted_bucket = 32;
+
 // Fills near[v]: a counting pass over the row keeps the points up to the bucket of the last one
-// listed. Where one far point widens the buckets so that more than twice the list are kept, they
-// are counted again in buckets of their own range while that keeps fewer, and equal distances
-// that still leave too many are narrowed to the list by selection (greedtour-cluster: 0.67x the
-// time of selecting at once). The few left are then sorted by key, which moves only those that
-// share a bucket, so a row costs O(n) for every input. Kept out of line: inlined into main, it
-// moves the loops of the walk (greedtour-wide: 1.07x the time).
+// listed. While it keeps more than twice the list, or more than sorted_bucket in one bucket, and
+// its buckets are wider than one distance, the kept points are counted again in buckets from 0 to
+// the farthest of them, until a pass keeps them all. Where more than twice the list are still
+// kept (equal distances, or distances closer together than a bucket is wide), selection narrows
+// them to the list (greedtour-cluster: 0.67x the time of selecting at once). The keys left are
+// sorted by insertion: kept by bucket, each moves only past those of its own bucket (after a
+// selection, past any of the list), so a row costs O(n) for the passes and at most
+// (2 * near_size)^2 / 2 moves for the sort. Kept out of line: inlined into main, it moves the
+// loops of the walk (greedtour-wide: 1.07x the time).
 [[gnu::noinline]] void list_row(int v) {
     static std::uint64_t picked[maxn], narrowed[maxn];
     const int listed = std::min(n, near_size);
     int shift = 0;
+    int fullest = 0;
     int size = keep_nearest(
         n, [v](int i) { return dst[v][i]; }, [v](int i) { return order_key(v, i); }, listed, picked,
-        shift);
-    while (size > 2 * near_size && shift > 0) {
+        shift, fullest);
+    while ((size > 2 * near_size || fullest > sorted_bucket) && shift > 0) {
         const int fewer = keep_nearest(
             size, [](int k) { return distance_of(picked[k]); }, [](int k) { return picked[k]; },
-            listed, narrowed, shift);
-        if (fewer == size)
-            break;
+            listed, narrowed, shift, fullest);
         std::copy(narrowed, narrowed + fewer, picked);
+        if (fewer == size)  // the next pass would count them in the same buckets
+            break;
         size = fewer;
     }
     if (size > 2 * near_size) {
         std::nth_element(picked, picked + listed - 1, picked + size);
         size = listed;
     }
-    for (int k = 1; k < size; ++k)
-        for (int j = k; j > 0 && picked[j - 1] > picked[j]; --j)
-            std::swap(picked[j - 1], picked[j]);
+    for (int k = 1; k < size; ++k) {
+        const std::uint64_t key = picked[k];
+        int j = k;
+        for (; j > 0 && picked[j - 1] > key; --j)
+            picked[j] = picked[j - 1];
+        picked[j] = key;
+    }
     for (int r = 0; r < listed; ++r)
         near[v][r] = static_cast<std::int16_t>(point_of(picked[r]));
 }
@@ -250,7 +275,7 @@ void find_spots() {
 }
 
 // Fills dst from x and y, then the neighbour lists from dst. A pair whose squared distance
-// exceeds 2^31 - 1 is reported, the first in row order (so i < j: pairs with j < i passed in
+// exceeds limit is reported, the first in row order (so i < j: pairs with j < i passed in
 // row j).
 void make_dst() {
     for (int i = 0; i < n; ++i) {
@@ -259,13 +284,13 @@ void make_dst() {
             const std::int64_t dy = std::int64_t{y[i]} - y[j];
             const std::uint64_t ax = static_cast<std::uint64_t>(dx < 0 ? -dx : dx);
             const std::uint64_t ay = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
-            // past 46340 on either axis the one square exceeds the limit; up to it the sum of
-            // the two cannot overflow
-            if (ax > 46340 || ay > 46340 || dx * dx + dy * dy > limit)
-                fail({"point", j + 1}, "dx = " + std::to_string(-dx) +
-                                           " and dy = " + std::to_string(-dy) + " from point " +
-                                           std::to_string(i + 1) +
-                                           " give a squared distance above 2147483647");
+            // past widest_axis on either axis the one square exceeds the limit; up to it the sum
+            // of the two cannot overflow
+            if (ax > widest_axis || ay > widest_axis || dx * dx + dy * dy > limit)
+                fail({"point", j + 1},
+                     "dx = " + std::to_string(-dx) + " and dy = " + std::to_string(-dy) +
+                         " from point " + std::to_string(i + 1) +
+                         " give a squared distance above " + std::to_string(limit));
             dst[i][j] = dx * dx + dy * dy;
         }
     }
@@ -324,7 +349,7 @@ std::int64_t dfs(int v) {
 }  // namespace
 
 int main() {
-#if defined(__linux__)
+#if defined(MADV_HUGEPAGE)
     // Only advice: where the kernel does not take it, the table has small pages.
     madvise(&table, sizeof table, MADV_HUGEPAGE);
 #endif
@@ -442,11 +467,22 @@ bool is_digit(int c) {
 // ---- block: reader ----
 // The members called for every token are inline, as they would be if defined in the class, so
 // that the compiler inlines them at each of a program's calls.
-constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
-constexpr std::size_t room = 8;                      // on either side of the buffered data
+#if defined(READ_BUFFER)
+constexpr std::size_t chunk = READ_BUFFER;  // one read from the file
+#else
+constexpr std::size_t chunk = std::size_t{1} << 18;
+#endif
+static_assert(chunk >= 1, "a read takes one byte at least");
+// The most bytes a top-up lands from fill_ on: one read, or the reads that bring `ahead` bytes,
+// the last of them begun fewer than `ahead` bytes after fill_.
+constexpr std::size_t landed =
+    chunk >= std::size_t{Reader::ahead} ? chunk : std::size_t{Reader::ahead} - 1 + chunk;
+// On either side of the buffered data; an eight-byte load at either end of it needs 8.
+constexpr std::size_t room = 8;
+static_assert(room >= 8, "an eight-byte load at either end of the data stays in the buffer");
 
 Reader::Reader(std::FILE* file)
-    : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+    : file_(file), buf_(new char[room + ahead + 63 + landed + 1 + room]) {
     char* const p = buf_.get() + room + ahead;
     fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
     pos_ = end_ = fill_;
@@ -530,23 +566,26 @@ std::int32_t Reader::readIntSlowly(const Item& item) {
 }
 
 // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the file
-// there; false when no byte came.
+// there until `ahead` bytes are buffered or the input ends; false when no byte came.
 bool Reader::topUp() {
     if (eof_)
         return false;
     const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
     char* const start = fill_ - kept;
     std::memmove(start, pos_, kept);
-    const std::size_t got = std::fread(fill_, 1, chunk, file_);
-    if (got < chunk) {
-        if (std::ferror(file_))
-            fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
-        eof_ = true;
-    }
     pos_ = start;
-    end_ = fill_ + got;
+    end_ = fill_;
+    do {
+        const std::size_t got = std::fread(end_, 1, chunk, file_);
+        end_ += got;
+        if (got < chunk) {
+            if (std::ferror(file_))
+                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+            eof_ = true;
+        }
+    } while (end_ - pos_ < ahead && !eof_);
     *end_ = '\n';
-    return got != 0;
+    return end_ != fill_;
 }
 
 // ---- block: files ----

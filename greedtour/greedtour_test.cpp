@@ -146,14 +146,20 @@ struct Point {
     std::int64_t x, y;
 };
 
-// What the model says of `input`: its answer, or the line it fails with.
-void Check(const std::string& input) {
+// The runs compared with the model, one input in eight through a pipe.
+const e2e::Program greedtour_sometimes_piped = greedtour.sometimes_piped();
+
+// What the model says of `input`: its answer, or the line it fails with; a failure is reported
+// at the caller's line.
+void Check(const std::string& what, const std::string& input, const char* file = __builtin_FILE(),
+           int line = __builtin_LINE()) {
     const model::Verdict expected = model::of("greedtour").reference(input);
-    if (expected.kind == model::Verdict::Answer) {
-        EXPECT_TRUE(e2e::Answers(greedtour.run(input), expected.output)) << input;
-    } else {
-        e2e::ExpectRefusals(greedtour, {Case{"", input, expected.why}});
-    }
+    if (expected.kind == model::Verdict::Answer)
+        e2e::ExpectAnswers(greedtour_sometimes_piped,
+                           {Case{what, input, expected.output, file, line}});
+    else
+        e2e::ExpectRefusals(greedtour_sometimes_piped,
+                            {Case{what, input, expected.why, file, line}});
 }
 
 // Writes n and the points with varied separators, signs and leading zeros.
@@ -201,15 +207,15 @@ TEST(MatchesModel, Random) {
                 cut += " " + std::to_string(k % 2 ? q.y : q.x);
             }
             SCOPED_TRACE(cut);
-            e2e::ExpectRefusals(greedtour, {Case{"", cut,
-                                                 "point " + std::to_string(kept / 2 + 1) +
-                                                     (kept % 2 ? ": y" : ": x") +
-                                                     ": expected an integer, found the end of "
-                                                     "the input"}});
+            e2e::ExpectRefusals(
+                greedtour_sometimes_piped,
+                {Case{"input cut after " + std::to_string(kept) + " coordinates", cut,
+                      "point " + std::to_string(kept / 2 + 1) + (kept % 2 ? ": y" : ": x") +
+                          ": expected an integer, found the end of the input"}});
             continue;
         }
         SCOPED_TRACE(input);
-        Check(input);
+        Check("", input);
     }
 }
 
@@ -228,13 +234,13 @@ TEST(MatchesModel, FullSize) {
             q.y = static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(2 * size.span + 1)) -
                   size.span;
         }
-        SCOPED_TRACE("n = " + std::to_string(size.n) + ", span " + std::to_string(size.span));
-        Check(Render(p, rng));
+        Check("n = " + std::to_string(size.n) + ", span " + std::to_string(size.span),
+              Render(p, rng));
     }
     std::string coincident = std::to_string(most_points) + "\n";
     for (int i = 0; i < most_points; ++i)
         coincident += "-5 9\n";
-    EXPECT_TRUE(e2e::Answers(greedtour.run(coincident), "0"));
+    EXPECT_TRUE(e2e::Answers(greedtour_sometimes_piped.run(coincident), "0"));
 }
 
 // The shapes that widen a row's buckets or empty its list early, each against the model.
@@ -261,6 +267,15 @@ TEST(MatchesModel, Shapes) {
             {static_cast<std::int64_t>(rng() % 200), static_cast<std::int64_t>(rng() % 3)});
     std::shuffle(spots.begin(), spots.end(), rng);
     spots.push_back(far);
+    // a crowded spot at the origin and three points at distances of their own: the shortest walk
+    // comes in from (-3, 4), the farthest, and leaves the spot for (1, 0), the nearest, which is
+    // the first entry of the list past the spot
+    auto spot_and_three = [&rng](int size) {
+        std::vector<Point> points(static_cast<std::size_t>(size), {0, 0});
+        points.insert(points.end(), {{1, 0}, {-2, -2}, {-3, 4}});
+        std::shuffle(points.begin(), points.end(), rng);
+        return points;
+    };
     std::vector<Point> equal(150, {7, 7});
     equal.push_back(far);
     // a box, a group about 1000 away and a far point: the box's rows are counted three times
@@ -280,15 +295,38 @@ TEST(MatchesModel, Shapes) {
                        static_cast<std::int64_t>(std::lround(10000 * std::sin(angle)))});
     }
     arc.push_back(far);
-    for (const auto& [name, points] : {std::pair{"line and a far point", line},
-                                       {"cluster and a far point", cluster},
-                                       {"spots of 15 to 65 points", spots},
-                                       {"equal points and a far point", equal},
-                                       {"three scales", scales},
-                                       {"an arc about the origin and a far point", arc}}) {
-        SCOPED_TRACE(name);
-        Check(Render(points, rng));
+    std::mt19937 scatter(12);
+    // four far clusters of 100 points, each numbered from its rim inward: a row's own cluster
+    // fills one bucket of the far clusters' range, which is counted again
+    std::vector<Point> rim;
+    for (const Point corner : {Point{0, 0}, {30000, 0}, {0, 30000}, {30000, 30000}}) {
+        std::vector<Point> offsets(100);
+        for (Point& q : offsets)  // a braced list is evaluated left to right: x, then y
+            q = {static_cast<std::int64_t>(scatter() % 31) - 15,
+                 static_cast<std::int64_t>(scatter() % 31) - 15};
+        std::stable_sort(offsets.begin(), offsets.end(), [](Point a, Point b) {
+            return a.x * a.x + a.y * a.y > b.x * b.x + b.y * b.y;
+        });
+        for (const Point& q : offsets)
+            rim.push_back({corner.x + q.x, corner.y + q.y});
     }
+    // clusters of 16 points, each a 4 x 4 square, on a grid of step 5000, shuffled: the four
+    // clusters beside a row's own share a bucket that no narrower count parts
+    std::vector<Point> lattice;
+    for (int c = 0; c < 20; ++c)
+        for (int cell = 0; cell < 16; ++cell)
+            lattice.push_back({c % 5 * 5000 + cell % 4, c / 5 * 5000 + cell / 4});
+    std::shuffle(lattice.begin(), lattice.end(), scatter);
+    Check("line and a far point", Render(line, rng));
+    Check("cluster and a far point", Render(cluster, rng));
+    Check("spots of 15 to 65 points", Render(spots, rng));
+    Check("equal points and a far point", Render(equal, rng));
+    Check("three scales", Render(scales, rng));
+    Check("an arc about the origin and a far point", Render(arc, rng));
+    Check("a spot of 16 points left for the nearest beyond it", Render(spot_and_three(16), rng));
+    Check("a spot of 40 points left for the nearest beyond it", Render(spot_and_three(40), rng));
+    Check("four far clusters numbered from the rim inward", Render(rim, rng));
+    Check("a lattice of clusters of 16 points", Render(lattice, rng));
 }
 
 }  // namespace

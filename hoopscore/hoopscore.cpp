@@ -109,7 +109,7 @@ class Reader {
 
 // ---- block: interface: words ----
 // Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
-std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
+std::uint64_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
 
 // ---- end of block ----
 
@@ -248,7 +248,8 @@ class NameList {
     // Appends the next word of `in` as a name and returns its length: 0 at the end of the input.
     std::size_t read(Reader& in) {
         const std::size_t start = text_.size();
-        const std::size_t length = read_word(in, text_);
+        // Held whole in text_, so that its length fits.
+        const std::size_t length = static_cast<std::size_t>(read_word(in, text_));
         if (length != 0)
             entries_.push_back({{length, {0, 0}}, start});
         return length;
@@ -324,7 +325,7 @@ Event read_event(Reader& in, std::int32_t e, std::string& word) {
     in.advance();
     const std::int32_t b = in.readInt({"event", e, "b"});
     word.clear();
-    const std::size_t length = read_word(in, word);
+    const std::size_t length = static_cast<std::size_t>(read_word(in, word));  // held whole
     if (length == 0)
         fail(Item{"event", e}, "expected a name, found the end of the input");
     word.append(8, '\0');
@@ -499,11 +500,22 @@ bool is_digit(int c) {
 // ---- block: reader ----
 // The members called for every token are inline, as they would be if defined in the class, so
 // that the compiler inlines them at each of a program's calls.
-constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
-constexpr std::size_t room = 8;                      // on either side of the buffered data
+#if defined(READ_BUFFER)
+constexpr std::size_t chunk = READ_BUFFER;  // one read from the file
+#else
+constexpr std::size_t chunk = std::size_t{1} << 18;
+#endif
+static_assert(chunk >= 1, "a read takes one byte at least");
+// The most bytes a top-up lands from fill_ on: one read, or the reads that bring `ahead` bytes,
+// the last of them begun fewer than `ahead` bytes after fill_.
+constexpr std::size_t landed =
+    chunk >= std::size_t{Reader::ahead} ? chunk : std::size_t{Reader::ahead} - 1 + chunk;
+// On either side of the buffered data; an eight-byte load at either end of it needs 8.
+constexpr std::size_t room = 8;
+static_assert(room >= 8, "an eight-byte load at either end of the data stays in the buffer");
 
 Reader::Reader(std::FILE* file)
-    : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+    : file_(file), buf_(new char[room + ahead + 63 + landed + 1 + room]) {
     char* const p = buf_.get() + room + ahead;
     fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
     pos_ = end_ = fill_;
@@ -587,30 +599,33 @@ std::int32_t Reader::readIntSlowly(const Item& item) {
 }
 
 // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the file
-// there; false when no byte came.
+// there until `ahead` bytes are buffered or the input ends; false when no byte came.
 bool Reader::topUp() {
     if (eof_)
         return false;
     const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
     char* const start = fill_ - kept;
     std::memmove(start, pos_, kept);
-    const std::size_t got = std::fread(fill_, 1, chunk, file_);
-    if (got < chunk) {
-        if (std::ferror(file_))
-            fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
-        eof_ = true;
-    }
     pos_ = start;
-    end_ = fill_ + got;
+    end_ = fill_;
+    do {
+        const std::size_t got = std::fread(end_, 1, chunk, file_);
+        end_ += got;
+        if (got < chunk) {
+            if (std::ferror(file_))
+                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+            eof_ = true;
+        }
+    } while (end_ - pos_ < ahead && !eof_);
     *end_ = '\n';
-    return got != 0;
+    return end_ != fill_;
 }
 
 // ---- block: words ----
-std::size_t read_word(Reader& in, std::string& to, std::size_t limit) {
+std::uint64_t read_word(Reader& in, std::string& to, std::size_t limit) {
     if (!in.skipSpace())
         return 0;
-    std::size_t length = 0;
+    std::uint64_t length = 0;  // past 32 bits from a pipe
     for (;;) {
         const char* const start = in.look();
         const char* p = start;
@@ -618,7 +633,8 @@ std::size_t read_word(Reader& in, std::string& to, std::size_t limit) {
             ++p;
         const std::size_t size = static_cast<std::size_t>(p - start);
         if (length < limit)
-            to.append(start, size < limit - length ? size : limit - length);
+            to.append(start,
+                      static_cast<std::size_t>(size < limit - length ? size : limit - length));
         length += size;
         in.skipTo(p);
         if (p != in.end() || in.peek() == EOF)

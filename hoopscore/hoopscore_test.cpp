@@ -92,7 +92,7 @@ TEST(Answers, ByTheRules) {
             Case{"case matters", "2\nRed red\n2\n1:0 red\n1:5 Red\n", "Red 5\n"},
             Case{"length tells a name from one with a trailing zero byte",
                  "3\nab\0 ab \xff\xfe\n2\n1:0 \xff\xfe\n5:0 ab\n"s, "ab 4\n"},
-            Case{"length tells apart a pair whose 16-bit tags were equal under a key once fixed",
+            Case{"length tells a name of over 16 bytes from one with a trailing zero byte",
                  "2\ntag-tag-tag-tag19240\0 tag-tag-tag-tag19240\n1\n1:0 tag-tag-tag-tag19240\n"s,
                  "tag-tag-tag-tag19240 1\n"},
             Case{"any non-space byte belongs to a name",
@@ -404,6 +404,7 @@ TEST(FileFailures, AreReported) {
 
 // Random logs in random spellings against the model.
 TEST(MatchesModel, OnRandomLogs) {
+    const e2e::Program program = hoopscore.sometimes_piped();
     std::mt19937 rng(20240611);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     // Names that share lengths, first bytes or prefixes, about multiples of 8 bytes long; long
@@ -491,7 +492,7 @@ TEST(MatchesModel, OnRandomLogs) {
             input += gap(1) + std::string(static_cast<std::size_t>(pick(64, 100)), '#');
         SCOPED_TRACE("round " + std::to_string(round) + ", input: " + input);
         ASSERT_TRUE(
-            e2e::Answers(hoopscore.run(input), model::of("hoopscore").reference(input).output));
+            e2e::Answers(program.run(input), model::of("hoopscore").reference(input).output));
     }
 }
 

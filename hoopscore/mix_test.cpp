@@ -1,5 +1,6 @@
 // hoopscore's mix from 32-bit halves, the one 32-bit machines run, against the 128-bit product
-// where the compiler has one, in-process: a name's tag must not depend on the machine.
+// where the compiler has one, in-process: both give the same bits for every pair, so that a 32-bit
+// machine's tags are mixed as well as the others'.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(palwindow, Kernels, testing::Range(std::size_t{0}, std:
                              return std::string(kernels[param.param].name);
                          });
 
-// The program runs the kernel that the CPU probe picks from the table in the source.
+// The program's own choice, compiled in here, is the kernel that the separate CPU probe picks
+// from the table's text on this CPU. The shipped program's choice is not observed: it takes no
+// arguments and reads no environment that could report it; the qemu-* runs take each path.
 TEST(palwindow, KernelIsTheProbesChoice) {
     EXPECT_EQ(cpu::first(kernels).name, e2e::probed_kernel("palwindow/palwindow.cpp"));
 }

@@ -34,6 +34,9 @@ std::string modelled(const std::string& input) {
     return model::of("palwindow").reference(input).output;
 }
 
+// The runs compared with the model, one input in eight through a pipe.
+const e2e::Program palwindow_sometimes_piped = palwindow.sometimes_piped();
+
 TEST(Answers, LongestWindowWithinTheBudget) {
     e2e::ExpectAnswers(
         palwindow,
@@ -168,7 +171,7 @@ TEST(MatchesModel, LongestWords) {
     for (const auto& [k, word] : runs) {
         SCOPED_TRACE("budget " + std::to_string(k) + ", first byte " + word->substr(0, 1));
         const std::string input = std::to_string(k) + "\n" + *word + "\n";
-        EXPECT_TRUE(e2e::Answers(palwindow.run(input), modelled(input)));
+        EXPECT_TRUE(e2e::Answers(palwindow_sometimes_piped.run(input), modelled(input)));
     }
 }
 
@@ -185,7 +188,7 @@ TEST(MatchesModel, WordsAcrossVectorWidths) {
         const int k = pick(-1, n / 3);
         SCOPED_TRACE("budget " + std::to_string(k) + ", word " + word);
         const std::string input = std::to_string(k) + " " + word;
-        EXPECT_TRUE(e2e::Answers(palwindow.run(input), modelled(input)));
+        EXPECT_TRUE(e2e::Answers(palwindow_sometimes_piped.run(input), modelled(input)));
     }
 }
 
@@ -208,7 +211,7 @@ TEST(MatchesModel, RandomShortWords) {
         if (n > 0 && pick(0, 1) == 1)
             input += spaces[pick(0, 5)] + "tail 7"s;
         SCOPED_TRACE("case " + std::to_string(round) + ": " + input);
-        EXPECT_TRUE(e2e::Answers(palwindow.run(input), modelled(input)));
+        EXPECT_TRUE(e2e::Answers(palwindow_sometimes_piped.run(input), modelled(input)));
     }
 }
 

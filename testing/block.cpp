@@ -15,13 +15,14 @@
 // declaration "interface: outside", "interface: words" or "interface: cpu", and "interface:
 // cursor" by the programs that call its members (every one that holds "words" does); all the
 // others by every program. A marker may stand indented, inside a class. The CPU probe, the two
-// cpu pieces, also stands alone in two more sources, each piece ended by "// ---- end of block
-// ----": troopprod/SegmentTree.h, where troopprod's kernels are chosen, and
-// testing/cpu_features.cpp, the probe the tests ask.
+// cpu pieces, also stands alone, each piece ended by "// ---- end of block ----", in the sources
+// that holders() in testing/pieces.cpp lists.
 //
 // Why the reader is built as it is:
 // - It streams the file through one buffer of 256 KiB, so memory does not grow with the input
-//   (a program reads 100 MB in under 1 MB) and the file system's read-ahead keeps up.
+//   (a program reads 100 MB in under 1 MB) and the file system's read-ahead keeps up. A build may
+//   set another size, READ_BUFFER (CMake's cache variable of that name): with a few dozen bytes
+//   (the preset edges) a test's input reaches the buffer's edges and refills every few tokens.
 // - Reads land on a 64-byte boundary: the kernel copies up to four times slower to the first bytes
 //   of a page, where a large allocation begins.
 // - The buffer is not zeroed: a page is touched only where data lands.
@@ -29,7 +30,8 @@
 //   bound check, and eight bytes of room stand on either side of it, so that eight-byte loads at
 //   either end stay inside the buffer.
 // - Until the input ends at least `ahead` bytes stay buffered past the current one once look()
-//   has topped up, so a usual token lies whole in the buffer and is parsed in place.
+//   has topped up, so a usual token lies whole in the buffer and is parsed in place; a buffer
+//   smaller than that is topped up by as many reads as it takes.
 // - Both files are unbuffered in stdio: the reader and `answer` are their buffers.
 // - On Windows the input is read in binary mode, so that the same bytes give the same answer on
 //   every machine: in text mode the C runtime would end the input at a 0x1A byte, silently. The
@@ -92,7 +94,7 @@ class Reader {
 
 // ---- block: interface: words ----
 // Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
-std::size_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
+std::uint64_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
 
 // ---- block: interface: cpu ----
 // The CPU features a kernel chosen at run time may need, as __builtin_cpu_supports names them. A
@@ -250,11 +252,22 @@ bool is_digit(int c) {
 // ---- block: reader ----
 // The members called for every token are inline, as they would be if defined in the class, so
 // that the compiler inlines them at each of a program's calls.
-constexpr std::size_t chunk = std::size_t{1} << 18;  // one read from the file
-constexpr std::size_t room = 8;                      // on either side of the buffered data
+#if defined(READ_BUFFER)
+constexpr std::size_t chunk = READ_BUFFER;  // one read from the file
+#else
+constexpr std::size_t chunk = std::size_t{1} << 18;
+#endif
+static_assert(chunk >= 1, "a read takes one byte at least");
+// The most bytes a top-up lands from fill_ on: one read, or the reads that bring `ahead` bytes,
+// the last of them begun fewer than `ahead` bytes after fill_.
+constexpr std::size_t landed =
+    chunk >= std::size_t{Reader::ahead} ? chunk : std::size_t{Reader::ahead} - 1 + chunk;
+// On either side of the buffered data; an eight-byte load at either end of it needs 8.
+constexpr std::size_t room = 8;
+static_assert(room >= 8, "an eight-byte load at either end of the data stays in the buffer");
 
 Reader::Reader(std::FILE* file)
-    : file_(file), buf_(new char[room + ahead + 63 + chunk + 1 + room]) {
+    : file_(file), buf_(new char[room + ahead + 63 + landed + 1 + room]) {
     char* const p = buf_.get() + room + ahead;
     fill_ = p + (-reinterpret_cast<std::uintptr_t>(p) & 63);
     pos_ = end_ = fill_;
@@ -338,30 +351,33 @@ std::int32_t Reader::readIntSlowly(const Item& item) {
 }
 
 // Moves the unread bytes (fewer than `ahead`) to just before fill_ and reads on from the file
-// there; false when no byte came.
+// there until `ahead` bytes are buffered or the input ends; false when no byte came.
 bool Reader::topUp() {
     if (eof_)
         return false;
     const std::size_t kept = static_cast<std::size_t>(end_ - pos_);
     char* const start = fill_ - kept;
     std::memmove(start, pos_, kept);
-    const std::size_t got = std::fread(fill_, 1, chunk, file_);
-    if (got < chunk) {
-        if (std::ferror(file_))
-            fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
-        eof_ = true;
-    }
     pos_ = start;
-    end_ = fill_ + got;
+    end_ = fill_;
+    do {
+        const std::size_t got = std::fread(end_, 1, chunk, file_);
+        end_ += got;
+        if (got < chunk) {
+            if (std::ferror(file_))
+                fail_file(input_name, std::string("cannot read: ") + std::strerror(errno));
+            eof_ = true;
+        }
+    } while (end_ - pos_ < ahead && !eof_);
     *end_ = '\n';
-    return got != 0;
+    return end_ != fill_;
 }
 
 // ---- block: words ----
-std::size_t read_word(Reader& in, std::string& to, std::size_t limit) {
+std::uint64_t read_word(Reader& in, std::string& to, std::size_t limit) {
     if (!in.skipSpace())
         return 0;
-    std::size_t length = 0;
+    std::uint64_t length = 0;  // past 32 bits from a pipe
     for (;;) {
         const char* const start = in.look();
         const char* p = start;
@@ -369,7 +385,8 @@ std::size_t read_word(Reader& in, std::string& to, std::size_t limit) {
             ++p;
         const std::size_t size = static_cast<std::size_t>(p - start);
         if (length < limit)
-            to.append(start, size < limit - length ? size : limit - length);
+            to.append(start,
+                      static_cast<std::size_t>(size < limit - length ? size : limit - length));
         length += size;
         in.skipTo(p);
         if (p != in.end() || in.peek() == EOF)

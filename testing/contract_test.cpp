@@ -207,8 +207,8 @@ TEST(Contract, OnlyTheSixWhitespaceBytesSeparate) {
     expect_tokens(tokens);
 }
 
-// The reader takes the file in blocks of 2^18 bytes and keeps 64 bytes ahead of a token: a
-// token put just before, on and after each such end reads whole.
+// The reader takes the file in reads of e2e::read_buffer bytes and keeps 64 bytes ahead of a
+// token: a token put just before, on and after each such end reads whole.
 TEST(Contract, TokensAcrossBlockEnds) {
     const std::vector<Token> tokens = {
         reads("-2147483648", -2147483648LL),
@@ -220,9 +220,11 @@ TEST(Contract, TokensAcrossBlockEnds) {
         SCOPED_TRACE(m.name);
         const e2e::Program program = e2e::program(m.name);
         const model::IntegerSlot& slot = m.integer_slot;
-        for (const std::size_t boundary : {std::size_t{1} << 18, std::size_t{2} << 18}) {
+        for (const std::size_t boundary : {e2e::read_buffer, 2 * e2e::read_buffer}) {
             for (const std::size_t before :
                  std::initializer_list<std::size_t>{1, 2, 5, 8, 11, 40, 63, 64, 65, 100}) {
+                if (boundary < before + slot.prefix.size())
+                    continue;
                 for (const Token& token : tokens) {
                     // Whitespace before the token puts its first byte at boundary - before.
                     const std::string pad(boundary - before - slot.prefix.size(), ' ');
@@ -278,12 +280,14 @@ TEST(Contract, WordsAcrossBlockEnds) {
     for (const model::Model* m : word_models()) {
         SCOPED_TRACE(m->name);
         const e2e::Program program = e2e::program(m->name);
-        for (const std::size_t boundary : {std::size_t{1} << 18, std::size_t{2} << 18}) {
+        for (const std::size_t boundary : {e2e::read_buffer, 2 * e2e::read_buffer}) {
             for (const std::size_t before :
                  std::initializer_list<std::size_t>{1, 7, 8, 9, 17, 63, 64, 65, 150}) {
                 const std::string word =
                     std::string(before / 2, 'p') + "xxxxx" + std::string(before, 'q') + "r";
                 const auto [prefix, suffix] = m->word_around(word);
+                if (boundary < before + prefix.size())
+                    continue;
                 const std::string pad(boundary - before - prefix.size(), '\n');
                 SCOPED_TRACE(std::to_string(boundary) + " - " + std::to_string(before));
                 ASSERT_TRUE(gives(program, prefix + pad + word + suffix,

@@ -74,14 +74,38 @@ std::string shown(const Case& c) {
 }  // namespace
 
 Outcome Program::run(std::string_view input) const {
+    if (pipe_share != 0) {
+        const std::size_t hash = std::hash<std::string_view>()(input);
+        if (hash % pipe_share == 0)
+            return run_piped(input, hash);
+    }
     save_input(path, input);
     ScratchDir dir("e2e");
     dir.write(input_name, input);
     return run_in(dir);
 }
 
+Outcome Program::run_piped(std::string_view input, std::uint64_t seed) const {
+    const std::string program = program_path(path);
+    if (runner::is_windows(program)) {
+        Program file = *this;
+        file.pipe_share = 0;
+        return file.run(input);
+    }
+    save_input(path, input);
+    ScratchDir dir("e2e");
+    return runner::run_piped(program, dir.path(), input_name, input, output_name, seed, limits(),
+                             wrapper());
+}
+
 Outcome Program::run_in(const ScratchDir& dir) const {
     return runner::run_in(program_path(path), dir.path(), output_name, limits(), wrapper());
+}
+
+Program Program::sometimes_piped() const {
+    Program some = *this;
+    some.pipe_share = 8;
+    return some;
 }
 
 Program program(const std::string& name) {

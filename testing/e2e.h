@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,6 +19,10 @@ void PrintTo(const Result& result, std::ostream* os);
 }  // namespace runner
 
 namespace e2e {
+
+// The size of the programs' reads from their input, the build's READ_BUFFER: each read of a file
+// ends at a multiple of it, the read buffer's edges.
+constexpr std::size_t read_buffer = READ_BUFFER;
 
 // What one run left: exit status, standard error and output, and the output file's bytes.
 using Outcome = runner::Result;
@@ -37,10 +43,20 @@ struct Program {
     // E2E_PROGRAM_DIR=DIR set, the program of the same name in DIR (NAME or NAME.exe, a cross
     // build's) is run instead. A Windows program's output is read as a text file there reads
     // it: its CRLF line ends as LF.
+    // With a pipe share, one input in `pipe_share`, chosen by the input's hash, comes through a
+    // named pipe as run_piped() feeds it.
     Outcome run(std::string_view input) const;
+    // As run(), but the input comes through a named pipe in chunks of 1 to 4096 bytes that are
+    // drawn from `seed` (runner::run_piped), so that the program's reads come back short. A
+    // Windows program reads a file, as run() writes it.
+    Outcome run_piped(std::string_view input, std::uint64_t seed) const;
     // Runs in a directory the test has prepared (a missing input file, an
     // output name taken by a directory, ...).
     Outcome run_in(const ScratchDir& dir) const;
+    // This program with a pipe share of 8: what the random comparisons against a model run.
+    Program sometimes_piped() const;
+
+    unsigned pipe_share = 0;  // 0: every input is a file
 };
 
 // The built program of that name, with the files the program list gives it.

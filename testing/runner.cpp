@@ -1,18 +1,23 @@
 #include "runner.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -92,6 +97,55 @@ bool read_as_text(std::string& text) {
     }
     text = std::move(lines);
     return every_line_end;
+}
+
+// Writes `input` into the named pipe `fifo` for run_piped() until all is written, the reader has
+// closed the pipe or `over` is set. Nothing here blocks for long: the pipe is opened and written
+// without blocking, so that a program that never opens its input or stops reading cannot hold
+// the thread.
+void feed(const fs::path& fifo, std::string_view input, std::uint64_t seed,
+          const std::atomic<bool>& over) {
+    // Where the reader is gone, a write fails with EPIPE and raises SIGPIPE, which would end the
+    // whole test: it is blocked in this thread, and the one raised taken before the thread ends.
+    sigset_t broken_pipe;
+    sigemptyset(&broken_pipe);
+    sigaddset(&broken_pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &broken_pipe, nullptr);
+    auto pause = [](int microseconds) {
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+    };
+    // Without a reader, the open fails with ENXIO; the program opens its input soon after it
+    // starts. Close-on-exec: a program that another thread starts meanwhile must not hold the
+    // write end, or this program's input would never end.
+    int fd = -1;
+    while ((fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+        if ((errno != ENXIO && errno != EINTR) || over)
+            return;
+        pause(100);
+    }
+    std::mt19937_64 rng(seed);
+    for (std::size_t at = 0; at < input.size() && !over;) {
+        // Each size below a bound drawn evenly from the powers of two up to 4096, so that small
+        // inputs come in several chunks too. A write of up to PIPE_BUF (4096) bytes is whole or
+        // none.
+        const std::size_t most = std::size_t{1} << (rng() % 13);
+        const std::size_t size = std::min<std::size_t>(1 + rng() % most, input.size() - at);
+        const ssize_t written = write(fd, input.data() + at, size);
+        if (written >= 0) {
+            at += static_cast<std::size_t>(written);
+            if (rng() % 8 == 0)  // so that the program's read may find the pipe empty
+                pause(static_cast<int>(rng() % 200));
+        } else if (errno == EAGAIN) {
+            pollfd room = {fd, POLLOUT, 0};
+            poll(&room, 1, 1);
+        } else if (errno != EINTR) {
+            break;  // EPIPE: the program closed its input
+        }
+    }
+    close(fd);
+    const timespec now = {0, 0};
+    while (sigtimedwait(&broken_pipe, nullptr, &now) == SIGPIPE) {
+    }
 }
 
 }  // namespace
@@ -222,6 +276,28 @@ Result run_in(const std::string& program, const fs::path& dir, const std::string
     return result;
 }
 
+Result run_piped(const std::string& program, const fs::path& dir, const std::string& input_name,
+                 std::string_view input, const std::string& output_name, std::uint64_t seed,
+                 const Limits& limits, const Wrapper& wrapper) {
+    const fs::path fifo = dir / input_name;
+    if (mkfifo(fifo.c_str(), 0600) != 0)
+        fail("mkfifo " + fifo.string());
+    std::atomic<bool> over{false};
+    std::thread writer(feed, fifo, input, seed, std::cref(over));
+    Result result;
+    try {
+        result = run_in(program, dir, output_name, limits, wrapper);
+    } catch (...) {
+        over = true;
+        writer.join();
+        throw;
+    }
+    over = true;
+    writer.join();
+    result.piped = true;
+    return result;
+}
+
 std::string program_in(const fs::path& dir, const std::string& name) {
     const fs::path windows = dir / (name + ".exe");
     return (fs::exists(windows) ? windows : dir / name).string();
@@ -281,6 +357,8 @@ std::string describe(const Result& result, std::size_t limit) {
        << (result.output ? escaped(*result.output, limit) : std::string("none"));
     if (!result.text_line_ends)
         os << " (a line break without its CR)";
+    if (result.piped)
+        os << ", the input through a pipe";
     if (!result.stdout_text.empty())
         os << ", stdout " << escaped(result.stdout_text, limit);
     return os.str();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct Result {
     // the CR before it, which a text stream there never writes (both have their CRLF line ends
     // read as LF).
     bool text_line_ends = true;
+    // The input came through a named pipe (run_piped).
+    bool piped = false;
 };
 
 struct Limits {
@@ -68,6 +71,17 @@ Wrapper wrapper_from(std::string_view command);
 Result run_in(const std::string& program, const std::filesystem::path& dir,
               const std::string& output_name, const Limits& limits = {},
               const Wrapper& wrapper = {});
+
+// Runs as run_in() does, with `input` fed through a named pipe that stands as the input file
+// `input_name` in `dir`: a thread writes it in chunks of 1 to 4096 bytes, their sizes drawn from
+// `seed`, with a short pause after some, so that the program's reads come back short and the
+// input's size cannot be told before it ends. The thread stops when the program closes the pipe
+// (EPIPE, not SIGPIPE) or has ended, whether or not it opened the pipe. Not for a Windows
+// program: wine is not known to read a named pipe as a file.
+Result run_piped(const std::string& program, const std::filesystem::path& dir,
+                 const std::string& input_name, std::string_view input,
+                 const std::string& output_name, std::uint64_t seed, const Limits& limits = {},
+                 const Wrapper& wrapper = {});
 
 // The program NAME in `dir`: dir/NAME, or dir/NAME.exe where dir holds that, as a Windows build
 // does.

@@ -373,7 +373,9 @@ INSTANTIATE_TEST_SUITE_P(SegmentTree, Kernels,
                              return std::string(SegmentTree::kernelSets[param.param].name);
                          });
 
-// The tree runs the set that the CPU probe picks from the table in the source.
+// The tree's own choice, compiled in here, is the set that the separate CPU probe picks from the
+// table's text on this CPU. The shipped program's choice is not observed: it takes no arguments
+// and reads no environment that could report it; the qemu-* runs take each path.
 TEST(SegmentTree, KernelsAreTheProbesChoice) {
     EXPECT_EQ(SegmentTree::kernels().name, e2e::probed_kernel("troopprod/SegmentTree.h"));
 }

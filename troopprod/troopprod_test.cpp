@@ -253,6 +253,7 @@ TEST(FileFailures, OutputThatCannotBeWritten) {
 // whitespace, runs of it longer than a request, signs, leading zeros, and a
 // signed number straight after the one before it.
 TEST(MatchesModel, RandomCases) {
+    const e2e::Program program = troopprod.sometimes_piped();
     std::mt19937 rng(42);
     const int extremes[] = {0,        1,       -1,      1000002,    -1000002,       1000003,
                             -1000003, 2000005, 1000001, 2147483647, -2147483647 - 1};
@@ -288,7 +289,7 @@ TEST(MatchesModel, RandomCases) {
             put(r.r);
         }
         SCOPED_TRACE(input);
-        ASSERT_TRUE(e2e::Answers(troopprod.run(input), modelled(input)));
+        ASSERT_TRUE(e2e::Answers(program.run(input), modelled(input)));
     }
 }
 

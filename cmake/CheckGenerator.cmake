@@ -1,0 +1,26 @@
+# Configures SOURCE in a fresh BUILD with CMake's default generator, as `cmake -B build` does
+# where CMAKE_GENERATOR is not set (Unix Makefiles), without the tests, and builds it: every
+# target of the build, the programs and their pages, must have a rule there. TOOLCHAIN, where
+# given, is the toolchain file of a cross build.
+file(REMOVE_RECURSE ${BUILD})
+unset(ENV{CMAKE_GENERATOR})
+set(configure ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -DBUILD_TESTING=OFF)
+if(TOOLCHAIN)
+    list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN} -DSTATIC_PROGRAMS=ON)
+endif()
+foreach(step IN ITEMS configure build)
+    if(step STREQUAL "build")
+        set(command ${CMAKE_COMMAND} --build ${BUILD})
+    else()
+        set(command ${configure})
+    endif()
+    execute_process(COMMAND ${command} OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${step} failed (${status}):\n${log}")
+    endif()
+endforeach()
+file(STRINGS ${BUILD}/CMakeCache.txt generator REGEX "^CMAKE_GENERATOR:")
+if(NOT generator STREQUAL "CMAKE_GENERATOR:INTERNAL=Unix Makefiles")
+    message(FATAL_ERROR "the default generator was not Unix Makefiles: ${generator}")
+endif()
+file(REMOVE_RECURSE ${BUILD})
