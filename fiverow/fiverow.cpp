@@ -13,11 +13,12 @@
 //     $ echo 3 5 XXXXX OO > tic-tac-toe.in
 //     $ fiverow
 //     fiverow: tic-tac-toe.in: row 2: length = 2 is below 5
-// Limits: N and M up to 2147483647, and as many rows as memory holds: the board is kept whole.
-// Cost: the input streams through one 256 KiB buffer; the rows' first M cells are kept in one
-//   block (in 2 MiB pages where the system gives them), each followed by 4 empty cells when M
-//   is 5 or more, so memory is at most 1.5 times the input's bytes; time is linear in the input,
-//   the scan making at most 16 byte comparisons a cell.
+// Limits: N and M up to 2147483647, with five rows of M bytes in memory.
+// Cost: the input streams through one 256 KiB buffer; the rows' first M cells, each row followed
+//   by 4 empty cells when M is 5 or more, go to a board of 256 KiB, or of up to twice five rows
+//   where rows are longer; each time it is full, the lines that end in its rows are checked and
+//   all but its last four rows dropped. Time is linear in the input, the checks making at most
+//   16 byte comparisons a cell.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -25,22 +26,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
-#endif
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -109,6 +109,72 @@ class Reader {
 [[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
                                std::int64_t hi);
 
+// ---- block: interface: cpu ----
+// The CPU features a kernel chosen at run time may need, as __builtin_cpu_supports names them. A
+// row of a table of kernels is {"NAME", "FEATURES", ...}: FEATURES are the names it needs, split
+// by spaces ("avx2 fma"); the table is constexpr, so that a name not listed here does not
+// compile. Inline, so that a header may hold the pieces "interface: cpu" and "cpu".
+namespace cpu {
+constexpr const char* names[] = {"avx2", "fma", "avx512f", "avx512dq", "avx512bw"};
+constexpr unsigned unknown = ~0u;
+
+// The features that `list` names, as bits in the order of `names`; `unknown` when it names
+// another.
+constexpr unsigned parse(const char* list) {
+    unsigned bits = 0;
+    for (const char* at = list; *at != '\0';) {
+        if (*at == ' ') {
+            ++at;
+            continue;
+        }
+        unsigned bit = unknown;
+        for (unsigned i = 0; i < std::size(names) && bit == unknown; ++i) {
+            const char* a = at;
+            const char* b = names[i];
+            while (*b != '\0' && *a == *b) {
+                ++a;
+                ++b;
+            }
+            if (*b == '\0' && (*a == ' ' || *a == '\0'))
+                bit = 1u << i;
+        }
+        if (bit == unknown)
+            return unknown;
+        bits |= bit;
+        while (*at != ' ' && *at != '\0')
+            ++at;
+    }
+    return bits;
+}
+
+// What a kernel needs: the names and their bits. An unknown name throws, which a constant
+// expression cannot.
+struct Features {
+    const char* list;
+    unsigned bits;
+    constexpr Features(const char* named) : list(named), bits(parse(named)) {
+        if (bits == unknown)
+            throw "unknown CPU feature";
+    }
+};
+
+inline unsigned offered();  // the features this CPU offers, as bits in the order of `names`
+
+inline bool runs(const Features& needed) {
+    return (offered() & needed.bits) == needed.bits;
+}
+
+// The first row of `table` (fastest first, each with its `features`) that this CPU runs; the
+// last row needs none, so that every CPU runs it.
+template <class Kernel, std::size_t count>
+const Kernel& first(const Kernel (&table)[count]) {
+    for (const Kernel& kernel : table)
+        if (runs(kernel.features))
+            return kernel;
+    return table[count - 1];
+}
+}  // namespace cpu
+
 // ---- end of block ----
 
 // ---- addition: rows eight or 64 bytes at a time (fiverow-random: 2.4x the time byte by byte) ----
@@ -135,6 +201,23 @@ const char* word_end(const char* p) {
     }
 }
 
+// Bit k set where p[k] is whitespace, for k < 64: is_space() on 16 bytes at once with SSE2,
+// which every x86-64 has (fiverow-narrow: 0.81x the time of eight at once), else eight.
+#if defined(__SSE2__)
+std::uint64_t space_bits(const char* p) {
+    std::uint64_t bits = 0;
+    for (int w = 0; w < 4; ++w) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * w));
+        const __m128i blank = _mm_cmpeq_epi8(x, _mm_set1_epi8(' '));
+        const __m128i from_tab = _mm_sub_epi8(x, _mm_set1_epi8('\t'));  // \t..\r: 0..4
+        const __m128i control = _mm_cmpeq_epi8(_mm_subs_epu8(from_tab, _mm_set1_epi8('\r' - '\t')),
+                                               _mm_setzero_si128());
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(blank, control)));
+        bits |= std::uint64_t{mask} << (16 * w);
+    }
+    return bits;
+}
+#else
 // Eight bytes from `p`, the first in the lowest byte, on either byte order.
 std::uint64_t load_little(const char* p) {
     std::uint64_t x;
@@ -145,7 +228,6 @@ std::uint64_t load_little(const char* p) {
     return x;
 }
 
-// Bit k set where p[k] is whitespace, for k < 64: is_space() on eight bytes at once.
 std::uint64_t space_bits(const char* p) {
     constexpr std::uint64_t high = ones * 0x80;
     std::uint64_t bits = 0;
@@ -160,180 +242,21 @@ std::uint64_t space_bits(const char* p) {
     }
     return bits;
 }
-
-// Asks the system to back the whole pages of a block of 2 MiB or more with 2 MiB pages: a 16 MB
-// board then takes 250 page faults, not 3900 (fiverow-random: 2.1x). Only a hint: declined, the
-// block keeps small pages.
-void hint_huge_pages([[maybe_unused]] char* data, [[maybe_unused]] std::size_t size) {
-#if defined(MADV_HUGEPAGE)
-    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
-    if (size >= std::size_t{1} << 21 && begin < end)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #endif
-}
 
-// The rows in one block, allocated without being written, so that its pages are first touched
-// after the hint.
-struct Board {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-};
-
-// Gives the board at least `size` bytes, doubling it at least; its first `kept` bytes stay.
-void grow(Board& board, std::size_t size, std::size_t kept) {
-    Board bigger{std::unique_ptr<char[]>(new char[std::max(size, 2 * board.size)]),
-                 std::max(size, 2 * board.size)};
-    hint_huge_pages(bigger.data.get(), bigger.size);
-    if (kept > 0)
-        std::memcpy(bigger.data.get(), board.data.get(), kept);
-    board = std::move(bigger);
-}
-
-// Reads a row, the next whitespace-delimited word, and puts its first `keep` bytes (all of it
-// when shorter) at board[at], growing the board where it must: the row's length, 0 at the end.
-std::size_t read_row(Reader& in, Board& board, std::size_t at, std::size_t keep) {
-    if (!in.skipSpace())
-        return 0;
-    std::size_t length = 0;
-    for (;;) {
-        const char* const p = in.look();
-        const char* const stop = word_end(p);
-        const std::size_t got = static_cast<std::size_t>(stop - p);
-        const std::size_t to = at + std::min(length, keep);
-        const std::size_t kept = std::min(got, keep - std::min(keep, length));
-        if (board.size < to + kept)
-            grow(board, to + kept, to);
-        if (kept > 0)
-            std::memcpy(board.data.get() + to, p, kept);
-        length += got;
-        in.skipTo(stop);
-        if (stop != in.end() || in.ended())
-            return length;
-    }
-}
-
-// Fails unless row i, counted from 0, is `cols` bytes long or longer.
-void check_length(std::int32_t i, std::size_t length, std::size_t cols) {
-    if (length < cols)
-        fail_outside({"row", i + 1, "length"}, static_cast<std::int64_t>(length),
-                     static_cast<std::int64_t>(cols), INT64_MAX);
-}
-
-// The bytes past the board's last row that the copy of a row of 16 cells or fewer may write.
-constexpr std::size_t slack = 16;
-
-// Where reading stands: the next byte, the bytes of the board filled, the next row.
-struct Place {
-    const char* p;
-    std::size_t filled;
-    std::int32_t i;
-};
-
-// Reads rows of at most 16 kept cells 64 bytes at a time, from masks of where rows start and end
-// (fiverow-narrow: 0.4x the time of one row at a time): from `at`, which is at whitespace or a
-// row's start, the rows that end in each block, up to row n - 1, each `stride` bytes after the
-// last on the board, with "...." after its `cols` cells. Stops before a block that does not lie
-// whole before `end` with 16 bytes after it or that starts with a row of 64 bytes or more, and
-// after one in which fewer than 4 rows end: rows of 16 bytes or more are faster one at a time.
-// This and copy_rows() are kept out of line: inlined, they take the registers of the loop that
-// reads rows one at a time (rows of 32 bytes: 1.2x the instructions).
-[[gnu::noinline]] Place copy_short_rows(Place at, const char* end, std::int32_t n, Board& board,
-                                        std::size_t cols, std::size_t stride) {
-    const char* p = at.p;
-    std::int32_t i = at.i;
-    while (i < n && end - p >= 64 + 16) {
-        const std::uint64_t space = space_bits(p);
-        std::uint64_t starts = ~space & (space << 1 | 1);
-        std::uint64_t ends = space & ~space << 1;  // the byte after a row
-        // Each row ending in the block takes two of its bytes: 32 rows at most.
-        const std::size_t most = static_cast<std::size_t>(std::min(n - i, 32)) * stride + slack;
-        if (board.size < at.filled + most)
-            grow(board, at.filled + most, at.filled);
-        char* row = board.data.get() + at.filled;
-        const int ended = __builtin_popcountll(ends);
-        const auto last =
-            static_cast<std::int32_t>(std::min<std::int64_t>(n, std::int64_t{i} + ended));
-        for (; i < last; ++i) {
-            const auto from = static_cast<std::size_t>(__builtin_ctzll(starts));
-            const auto to = static_cast<std::size_t>(__builtin_ctzll(ends));
-            starts &= starts - 1;
-            ends &= ends - 1;
-            // The padding is written even where there is none: the next row's cells then
-            // overwrite it, or it lies in the slack.
-            std::memcpy(row, p + from, 16);
-            std::memcpy(row + cols, "....", 4);
-            check_length(i, to - from, cols);
-            row += stride;
-        }
-        at.filled = static_cast<std::size_t>(row - board.data.get());
-        // On to the row that goes on past the block, if any.
-        const auto done = starts == 0 ? 64 : static_cast<std::size_t>(__builtin_ctzll(starts));
-        p += done;
-        if (done == 0 || ended < 4)
-            break;
-    }
-    return {p, at.filled, i};
-}
-
-// Reads the rows from `at` on, up to row n - 1, that lie whole before `end`, onto the board
-// `stride` bytes apart, each row's first `cols` bytes and "...." after them where the stride
-// leaves room: by copy_short_rows() while they come short and `cols` is 16 or less, else one at
-// a time, each with one copy of 8 or 16 bytes where `cols` is 16 or less (its loads stay in the
-// room after the buffer's data). Stops at the row that may go on past `end`.
-[[gnu::noinline]] Place copy_rows(Place at, const char* end, std::int32_t n, Board& board,
-                                  std::size_t cols, std::size_t stride) {
-    const char* p = at.p;
-    std::size_t filled = at.filled;
-    std::int32_t i = at.i;
-    // Short rows read one at a time since the last long one, and how many call for
-    // copy_short_rows(): 4, doubled up to 64 each time it reads fewer than 4 rows, so that rows
-    // that turn long each time it is called cost it little.
-    std::int32_t short_run = 4;
-    std::int32_t wanted = 4;
-    while (i < n) {
-        if (cols <= 16 && short_run >= wanted) {
-            const Place next = copy_short_rows({p, filled, i}, end, n, board, cols, stride);
-            wanted = next.i - i < 4 ? std::min(2 * wanted, 64) : 4;
-            p = next.p;
-            filled = next.filled;
-            i = next.i;
-            short_run = 0;
-            if (i == n)
-                break;
-        }
-        if (board.size < filled + stride + slack)
-            grow(board, filled + stride + slack, filled);
-        while (p != end && is_space(*p))
-            ++p;
-        const char* const stop = p == end ? end : word_end(p);
-        if (stop == end)
-            break;
-        const std::size_t length = static_cast<std::size_t>(stop - p);
-        check_length(i, length, cols);
-        char* const row = board.data.get() + filled;
-        if (cols <= 8)
-            std::memcpy(row, p, 8);
-        else if (cols <= 16)
-            std::memcpy(row, p, 16);
-        else
-            std::memcpy(row, p, std::min(length, cols));
-        if (stride != cols)
-            std::memcpy(row + cols, "....", 4);
-        filled += stride;
-        ++i;
-        short_run = length < 16 ? short_run + 1 : 0;
-        p = stop;
-    }
-    return {p, filled, i};
-}
+// The widths the board and its copies are made of.
+constexpr std::size_t pad = 4;              // empty cells after a row: a line's length less one
+constexpr std::size_t copy_width = 16;      // the one copy of a row of at most 16 kept cells
+constexpr std::ptrdiff_t block_width = 64;  // the bytes space_bits() classifies at once
+constexpr std::size_t kept_rows = 4;        // rows kept when older ones go: a line spans five
+constexpr std::size_t window = std::size_t{1} << 18;  // the board's least size in bytes
+constexpr int few_rows = 4;  // the rows a block must end for copy_short_rows() to go on
 
 // Whether, for some j < len, a0[j] is a mark and a1[j], a2[j], a3[j] and a4[j] all equal it.
 // Each cell is compared with the start cell a0[j]; the loop has no early exit so that it runs
 // over whole vectors.
-bool five(const char* a0, const char* a1, const char* a2, const char* a3, const char* a4,
-          std::size_t len) {
+[[gnu::always_inline]] inline bool five(const char* a0, const char* a1, const char* a2,
+                                        const char* a3, const char* a4, std::size_t len) {
     unsigned char hit = 0;
     for (std::size_t j = 0; j < len; ++j) {
         const char c = a0[j];
@@ -343,11 +266,323 @@ bool five(const char* a0, const char* a1, const char* a2, const char* a3, const 
     return hit != 0;
 }
 
-// Size of the input file in bytes, or 0 when it cannot be told (a pipe, say).
-std::uint64_t input_size() {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(input_name, error);
-    return error ? 0 : static_cast<std::uint64_t>(size);
+// Rows held on the board, `stride` bytes apart from `b`, with `cols` cells each: the rows
+// `from` to `rows` - 1 are those whose lines ending there are to be checked, and `low`, the
+// larger of `from` and 4, the first of them with four rows above it.
+struct Rows {
+    const char* b;
+    std::size_t stride, cols, from, low, rows;
+};
+
+// Whether a line of five ends in one of the rows to be checked. Every line is seen from one end:
+// a column or a falling diagonal from its top cell, a row or a rising diagonal from its left
+// cell; each check runs over the cells of the rows from which it sees those lines. One loop,
+// compiled for each kernel below; Board::scan() runs the first one the CPU offers.
+[[gnu::always_inline]] inline bool lines(const Rows& r) {
+    const std::size_t s = r.stride;
+    bool hit = false;
+    if (r.rows > r.low) {
+        const char* const top = r.b + (r.low - 4) * s;
+        const std::size_t len = (r.rows - r.low) * s;
+        hit = hit || five(top, top + s, top + 2 * s, top + 3 * s, top + 4 * s, len);
+        if (r.cols > 4)
+            hit = hit || five(top, top + s + 1, top + 2 * (s + 1), top + 3 * (s + 1),
+                              top + 4 * (s + 1), len);
+    }
+    if (r.cols > 4) {
+        const char* a = r.b + r.from * s;
+        hit = hit || five(a, a + 1, a + 2, a + 3, a + 4, (r.rows - r.from) * s);
+        if (r.rows > r.low) {
+            a = r.b + r.low * s;
+            hit = hit || five(a, a - s + 1, a - 2 * (s - 1), a - 3 * (s - 1), a - 4 * (s - 1),
+                              (r.rows - r.low) * s);
+        }
+    }
+    return hit;
+}
+
+bool lines_portable(const Rows& r) {
+    return lines(r);
+}
+
+// One way to check the rows, and the CPU features it needs.
+struct Kernel {
+    const char* name;
+    cpu::Features features;
+    bool (*check)(const Rows& r);
+};
+
+// Everything specific to x86-64 stands below: the vector kernels and the table that offers them.
+// Other machines run the portable loop, which GCC vectorises for them at -O3.
+#if defined(__x86_64__)
+[[gnu::target("avx512bw")]] bool lines_avx512(const Rows& r) {
+    return lines(r);
+}
+[[gnu::target("avx2")]] bool lines_avx2(const Rows& r) {
+    return lines(r);
+}
+
+// Every kernel, fastest first; the last is the portable loop, which every CPU runs.
+// (fiverow-none: 0.68x the time of SSE2 alone with AVX2, 0.63x with AVX-512BW.)
+constexpr Kernel kernels[] = {
+    {"avx512bw", "avx512bw", lines_avx512},
+    {"avx2", "avx2", lines_avx2},
+    {"portable", "", lines_portable},
+};
+#else
+constexpr Kernel kernels[] = {
+    {"portable", "", lines_portable},
+};
+#endif
+
+// Fails unless row i, counted from 0, is `cols` bytes long or longer.
+void check_length(std::int32_t i, std::uint64_t length, std::size_t cols) {
+    if (length < cols)
+        fail_outside({"row", i + 1, "length"}, static_cast<std::int64_t>(length),
+                     static_cast<std::int64_t>(cols), INT64_MAX);
+}
+
+// Row i's check and its padding, its first `cols` cells at `row`. The padding is written even
+// where there is none (M below 5): the next row's cells then overwrite it, or it lies in the
+// room after the rows.
+inline void close_row(char* row, std::int32_t i, std::uint64_t length, std::size_t cols) {
+    check_length(i, length, cols);
+    std::memcpy(row + cols, "....", pad);
+}
+
+// The last rows read, one after another `stride` bytes apart: each row's first `cols` cells,
+// then `pad` empty cells where lines run along rows (M of 5 or more), so that a line that would
+// go on past column M - 1 meets them and fails, and each check is one loop over many rows. A
+// line of five is checked once its lowest row is in: when the board is full, the checks whose
+// lowest row it holds run over it, and all but its last `kept_rows` rows are dropped; the rest
+// run after the last row. The board grows only in room(), where its last four rows and the next
+// one do not fit.
+class Board {
+  public:
+    explicit Board(std::size_t m)
+        : cols(m), stride(m + (m > 4 ? pad : 0)), data_(new char[window]), size_(window) {}
+
+    // Where the next row's cells go, with room for `bytes` of them and `copy_width` more after
+    // those (the copy of a short row, the padding): the one place the board grows or drops old
+    // rows. The first `written` bytes there, of a row that goes on past the read buffer, stay.
+    char* room(std::size_t written, std::size_t bytes) {
+        if (size_ - filled_ < bytes + copy_width)
+            make_room(written, bytes);
+        return data_.get() + filled_;
+    }
+    // Adds the row of `length` bytes whose first cells stand at room(), row i: its check and its
+    // padding.
+    void close(std::int32_t i, std::uint64_t length) {
+        close_row(data_.get() + filled_, i, length, cols);
+        filled_ += stride;
+    }
+    // Copies the `kept` cells of a row at `p`, in a buffer whose data end at `end`, to `to`: as
+    // one copy of `copy_width` bytes where M is no more and they lie in the buffer (the copy
+    // writes past the kept cells within the room after them).
+    void copy(char* to, const char* p, std::size_t kept, const char* end) const {
+        if (cols <= copy_width && end - p >= std::ptrdiff_t{copy_width})
+            std::memcpy(to, p, copy_width);
+        else
+            std::memcpy(to, p, kept);
+    }
+    // Adds row i, `length` bytes at `p` in a buffer whose data end at `end`.
+    void append(std::int32_t i, const char* p, std::size_t length, const char* end) {
+        const std::size_t kept = std::min(length, cols);
+        char* const row = room(0, kept);
+        copy(row, p, kept, end);
+        close(i, length);
+    }
+    // Adds `rows` rows closed by close_row() from room() on.
+    void added(std::size_t rows) { filled_ += rows * stride; }
+    // Checks the lines whose lowest row is in and not yet checked; `written` bytes of the next
+    // row stand after the rows.
+    void scan(std::size_t written = 0);
+    bool found() const { return found_; }
+
+    const std::size_t cols;
+    const std::size_t stride;
+
+  private:
+    void make_room(std::size_t written, std::size_t bytes);
+
+    std::unique_ptr<char[]> data_;  // allocated without being written
+    std::size_t size_;
+    std::size_t filled_ = 0;   // the bytes of the rows held
+    std::size_t checked_ = 0;  // the rows held whose lines ending there have been checked
+    bool found_ = false;
+};
+
+// Runs the checks by the kernel chosen once. The checks read up to 4 bytes past the last row, where
+// a start cell is padding and the bytes do not count: empty cells are written there after the
+// next row's bytes, so that every byte read holds a value.
+void Board::scan(std::size_t written) {
+    static const auto check = cpu::first(kernels).check;
+    const std::size_t rows = stride == 0 ? 0 : filled_ / stride;
+    const std::size_t from = checked_;
+    checked_ = rows;
+    if (found_ || rows == from)
+        return;
+    std::memcpy(data_.get() + filled_ + written, "....", pad);
+    found_ = check({data_.get(), stride, cols, from, std::max(from, kept_rows), rows});
+}
+
+// Checks the rows held and drops all but the last `kept_rows`, where more are held, then grows
+// the board, doubling it at least, where that leaves too little room. Sizes are reckoned in 64
+// bits: on a 32-bit machine five long rows may not fit in memory, which new then reports.
+void Board::make_room(std::size_t written, std::size_t bytes) {
+    const std::size_t rows = stride == 0 ? 0 : filled_ / stride;
+    if (rows > kept_rows) {
+        scan(written);
+        const std::size_t dropped = (rows - kept_rows) * stride;
+        std::memmove(data_.get(), data_.get() + dropped, filled_ - dropped + written);
+        filled_ -= dropped;
+        checked_ = kept_rows;
+    }
+    const std::uint64_t need = std::uint64_t{filled_} + bytes + copy_width;
+    if (need <= size_)
+        return;
+    const std::uint64_t most = PTRDIFF_MAX;
+    if (need > most)
+        throw std::bad_alloc();
+    const auto size =
+        static_cast<std::size_t>(std::min(std::max(need, 2 * std::uint64_t{size_}), most));
+    std::unique_ptr<char[]> bigger(new char[size]);
+    std::memcpy(bigger.get(), data_.get(), filled_ + written);
+    data_ = std::move(bigger);
+    size_ = size;
+}
+
+// Reads row i, the next whitespace-delimited word, onto the board, in pieces where it goes on
+// past the read buffer.
+void read_row(Reader& in, Board& board, std::int32_t i) {
+    if (!in.skipSpace())
+        fail({"row", std::int64_t{i} + 1}, "expected a row, found the end of the input");
+    std::uint64_t length = 0;  // past 32 bits on a 32-bit machine
+    for (;;) {
+        const char* const p = in.look();
+        const char* const end = in.end();
+        const char* const stop = word_end(p);
+        const auto got = static_cast<std::size_t>(stop - p);
+        const auto to = static_cast<std::size_t>(std::min<std::uint64_t>(length, board.cols));
+        const std::size_t kept = std::min(got, board.cols - to);
+        char* const row = board.room(to, to + kept);
+        board.copy(row + to, p, kept, end);
+        length += got;
+        in.skipTo(stop);
+        if (stop != end || in.ended())
+            break;
+    }
+    board.close(i, length);
+}
+
+// Fails at the first row of a block that is shorter than M, the one that ends at the lowest bit
+// of `short_ends`, where it is one of the rows up to n - 1: `starts` and `ends` are the block's
+// masks, its first row is row i.
+[[gnu::cold, gnu::noinline]] void check_short_row(std::int32_t i, std::int32_t n,
+                                                  std::uint64_t starts, std::uint64_t ends,
+                                                  std::uint64_t short_ends, std::size_t cols) {
+    const int end = __builtin_ctzll(short_ends);
+    const std::uint64_t before = (std::uint64_t{1} << end) - 1;
+    const std::int64_t row = std::int64_t{i} + __builtin_popcountll(ends & before);
+    const int start = 63 - __builtin_clzll(starts & before);
+    if (row < n)
+        check_length(static_cast<std::int32_t>(row), static_cast<std::uint64_t>(end - start), cols);
+}
+
+// Where reading stands: the next byte and the next row.
+struct Place {
+    const char* p;
+    std::int32_t i;
+};
+
+// Reads rows of at most `copy_width` kept cells `block_width` bytes at a time, from masks of
+// where rows start and end (fiverow-narrow: 0.4x the time of one row at a time): from `at`,
+// which is at whitespace or a row's start, the rows that end in each block, up to row n - 1.
+// Stops before a block that does not lie whole before `end` with `copy_width` bytes after it
+// (the copy of its last row) or that starts with a row that goes on past it, and after a block
+// in which fewer than `few_rows` rows end: rows that long are faster one at a time. This and
+// read_rows() are kept out of line: inlined, they take the registers of the loop that reads rows
+// one at a time (rows of 32 bytes: 1.2x the instructions).
+[[gnu::noinline]] Place copy_short_rows(Place at, const char* end, std::int32_t n, Board& board) {
+    const char* p = at.p;
+    std::int32_t i = at.i;
+    const std::size_t cols = board.cols;  // in registers: the rows' stores may alias the board
+    const std::size_t stride = board.stride;
+    while (i < n && end - p >= block_width + std::ptrdiff_t{copy_width}) {
+        const std::uint64_t space = space_bits(p);
+        std::uint64_t starts = ~space & (space << 1 | 1);
+        const std::uint64_t ends = space & ~space << 1;  // the byte after a row
+        // Each row ending in the block takes two of its bytes: 32 rows at most.
+        const auto most = static_cast<std::size_t>(std::min(n - i, 32));
+        char* row = board.room(0, most * stride);
+        const std::int32_t first = i;
+        // A row shorter than M ends fewer than M bytes after its start: the rows are checked
+        // once a block (fiverow-narrow: 0.8x the time of checking each row).
+        std::uint64_t short_ends = 0;
+        for (std::size_t k = 1; k < cols; ++k)
+            short_ends |= starts << k & ends;
+        if (short_ends != 0)
+            check_short_row(i, n, starts, ends, short_ends, cols);
+        const auto last = static_cast<std::int32_t>(
+            std::min<std::int64_t>(n, std::int64_t{i} + __builtin_popcountll(ends)));
+        for (; i < last; ++i) {
+            const auto from = static_cast<unsigned>(__builtin_ctzll(starts));
+            starts &= starts - 1;
+            std::memcpy(row, p + from, copy_width);
+            std::memcpy(row + cols, "....", pad);  // as close_row() pads
+            row += stride;
+        }
+        board.added(static_cast<std::size_t>(i - first));
+        // On to the row that goes on past the block, if any.
+        const auto done = starts == 0 ? block_width : __builtin_ctzll(starts);
+        p += done;
+        if (done == 0 || i - first < few_rows)
+            break;
+    }
+    return {p, i};
+}
+
+// When rows go to copy_short_rows(): after `wanted` rows of fewer than `copy_width` bytes in a
+// row read one at a time, and at once at the start (both are `few_rows` there). `wanted` is
+// doubled up to `most_wanted` each time copy_short_rows() reads fewer than `few_rows` rows and
+// goes back to `few_rows` when it reads more, so that rows that turn long each time it is tried
+// cost it little.
+struct Pace {
+    static constexpr std::int32_t most_wanted = 64;
+    std::int32_t short_run = few_rows;
+    std::int32_t wanted = few_rows;
+};
+
+// Reads the rows from `at` on, up to row n - 1, that lie whole before `end`, the end of the
+// buffered data: by copy_short_rows() while they come short and M is `copy_width` or less,
+// else one at a time. Stops at the first row that does not end before `end`.
+[[gnu::noinline]] Place read_rows(Place at, const char* end, std::int32_t n, Board& board,
+                                  Pace& pace) {
+    const char* p = at.p;
+    std::int32_t i = at.i;
+    while (i < n) {
+        if (board.cols <= copy_width && pace.short_run >= pace.wanted) {
+            const Place next = copy_short_rows({p, i}, end, n, board);
+            pace.wanted =
+                next.i - i < few_rows ? std::min(2 * pace.wanted, Pace::most_wanted) : few_rows;
+            pace.short_run = 0;
+            p = next.p;
+            i = next.i;
+            if (i == n)
+                break;
+        }
+        while (p != end && is_space(*p))
+            ++p;
+        const char* const stop = word_end(p);  // `end` where p is there
+        if (stop == end)
+            break;
+        const auto length = static_cast<std::size_t>(stop - p);
+        board.append(i, p, length, end);
+        ++i;
+        pace.short_run = length < copy_width ? pace.short_run + 1 : 0;
+        p = stop;
+    }
+    return {p, i};
 }
 
 }  // namespace
@@ -359,87 +594,23 @@ int main() {
         fail_outside({"N"}, n, 0, INT32_MAX);
     const std::int32_t m = in.readInt({"M"});
 
-    // The rows' first M cells, one row after another, each followed by `pad` empty cells where
-    // lines run along rows: a line that would go on past column M - 1 meets them and fails, so
-    // each check is one loop over the whole board. Once the first row is in, room for N rows is
-    // reserved, but never more than the file holds, so a count larger than the input costs
-    // nothing.
-    const std::size_t cols = m > 0 ? static_cast<std::size_t>(m) : 0;
-    const std::size_t pad = cols > 4 ? 4 : 0;  // a line's length less one
-    const std::size_t stride = cols + pad;
-    const std::uint64_t size = input_size();
-    Board board;             // row i from board.data[i * stride]
-    std::size_t filled = 0;  // the bytes of the rows read
-    // Row i's checks, then its padding.
-    auto close_row = [&](std::int32_t i, std::size_t length) {
-        if (length == 0)
-            fail({"row", std::int64_t{i} + 1}, "expected a row, found the end of the input");
-        check_length(i, length, cols);
-        if (pad != 0)
-            std::memcpy(board.data.get() + filled + cols, "....", 4);
-        filled += stride;
-    };
-    if (n > 0) {
-        const std::size_t length = read_row(in, board, 0, cols);
-        const std::uint64_t rows = static_cast<std::uint64_t>(n);
-        const std::uint64_t fit = size / (cols + 1) + 1;  // rows the file can hold
-        const std::size_t room = static_cast<std::size_t>(std::min(rows, fit) * stride) + slack;
-        if (length >= cols && board.size < room)  // a row too short fails first
-            grow(board, room, cols);
-        close_row(0, length);
-    }
-    for (std::int32_t i = 1; i < n;) {
-        // The rows that lie whole in the buffer, then the one that may go on past it.
-        const Place at = copy_rows({in.look(), filled, i}, in.end(), n, board, cols, stride);
-        filled = at.filled;
-        i = at.i;
+    Board board(m > 0 ? static_cast<std::size_t>(m) : 0);
+    Pace pace;
+    for (std::int32_t i = 0; i < n;) {
+        // The rows that lie whole in the buffer, then the one that may go on past it. look()
+        // may refill the buffer and so move its end: end() is read after it.
+        const char* const p = in.look();
+        const Place at = read_rows({p, i}, in.end(), n, board, pace);
         in.skipTo(at.p);
+        i = at.i;
         if (i < n) {
-            close_row(i, read_row(in, board, filled, cols));
+            read_row(in, board, i);
             ++i;
         }
     }
-    if (pad != 0) {  // what the last rows' checks read past them
-        if (board.size < filled + pad)
-            grow(board, filled + pad, filled);
-        std::memcpy(board.data.get() + filled, "....", 4);
-    }
+    board.scan();
 
-    // Every line of five is seen from one end: a column or a falling diagonal from its top cell,
-    // a row or a rising diagonal from its left cell. The board is scanned in blocks of cells,
-    // each check over the block's cells where it applies, so that the rows it reads stay in
-    // cache; the scan ends at the block where a line is found.
-    bool found = false;
-    const std::size_t rows = static_cast<std::size_t>(n);
-    const char* const b = board.data.get();
-    const std::size_t cells = rows * stride;
-    const std::size_t down_end = rows > 4 ? (rows - 4) * stride : 0;  // the cells with i + 4 < N
-    const std::size_t up_from = 4 * stride;                           // the cells with i >= 4
-    const std::size_t s = stride;
-    constexpr std::size_t block = std::size_t{1} << 16;
-    for (std::size_t from = 0; from < cells && !found; from += block) {
-        const std::size_t to = std::min(cells, from + block);
-        if (from < down_end) {
-            const std::size_t len = std::min(to, down_end) - from;
-            const char* r = b + from;
-            found = found || five(r, r + s, r + 2 * s, r + 3 * s, r + 4 * s, len);
-            if (pad > 0)
-                found = found ||
-                        five(r, r + s + 1, r + 2 * (s + 1), r + 3 * (s + 1), r + 4 * (s + 1), len);
-        }
-        if (pad > 0) {
-            const char* r = b + from;
-            found = found || five(r, r + 1, r + 2, r + 3, r + 4, to - from);
-            const std::size_t up = std::max(from, up_from);
-            if (up < to) {
-                r = b + up;
-                found = found || five(r, r - s + 1, r - 2 * (s - 1), r - 3 * (s - 1),
-                                      r - 4 * (s - 1), to - up);
-            }
-        }
-    }
-
-    answer = found ? five_in_a_line : none;
+    answer = board.found() ? five_in_a_line : none;
     finish();
     return 0;
 }
@@ -681,6 +852,26 @@ void finish() {
     output = nullptr;
     if (std::fclose(file) != 0)
         fail_file(output_name, std::string("cannot write: ") + std::strerror(errno));
+}
+
+// ---- block: cpu ----
+inline unsigned cpu::offered() {
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    // In the order of `names`.
+    const bool offers[] = {
+        __builtin_cpu_supports("avx2") != 0,     __builtin_cpu_supports("fma") != 0,
+        __builtin_cpu_supports("avx512f") != 0,  __builtin_cpu_supports("avx512dq") != 0,
+        __builtin_cpu_supports("avx512bw") != 0,
+    };
+    static_assert(std::size(offers) == std::size(names), "a probe for every name");
+    unsigned bits = 0;
+    for (unsigned i = 0; i < std::size(names); ++i)
+        bits |= offers[i] ? 1u << i : 0u;
+    return bits;
+#else
+    return 0;  // kernels of their own are x86-64's alone
+#endif
 }
 
 // ---- end of block ----

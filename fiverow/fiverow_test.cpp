@@ -59,9 +59,19 @@ TEST(Answers, OnlyColumnsBelowM) {
 }
 
 TEST(Answers, RowsAreWords) {
+    auto times = [](int count, const std::string& text) {
+        std::string all;
+        for (int k = 0; k < count; ++k)
+            all += text;
+        return all;
+    };
     e2e::ExpectAnswers(
         fiverow,
         {
+            Case{"short words after the N-th row, read many at a time",
+                 "20 5\n" + times(20, "xo.ox\n") + times(40, "a\n"), yes},
+            Case{"a short word after the N-th row in the same line",
+                 "20 3\n" + times(10, "o.o x.x ") + "x .", no},
             Case{"no rows", "0 5\n", no},
             Case{"no rows and nothing after the counts", "0 0", no},
             Case{"no rows, then anything", "0 5 -x", no},
@@ -94,6 +104,41 @@ TEST(BadInput, CountsAndRows) {
                  "row 3: length = 2 is below 5"},
             Case{"a short first row", "1 2147483647\nx\n", "row 1: length = 1 is below 2147483647"},
         });
+}
+
+// An input file of more than 4 GiB, sparse: its first rows as they are, then zero bytes, which
+// are marks. Sizes past 32 bits open and read on every machine; the first row's check refuses
+// the input after a few hundred KiB are read.
+TEST(BadInput, AFileOfMoreThan4GiB) {
+    e2e::ScratchDir dir;
+    dir.write("tic-tac-toe.in", "42945 100008\n" + std::string(100008, 'X') + "\nabc\n");
+    std::filesystem::resize_file(dir.path() / "tic-tac-toe.in", 4300000000);
+    EXPECT_TRUE(e2e::FailsWith(fiverow.run_in(dir),
+                               "fiverow: tic-tac-toe.in: row 2: length = 3 is below 100008\n"));
+}
+
+// A long first row that ends just before one of the read buffer's edges (256 and 512 KiB), then
+// short rows, fewer than N: the rows after the refill are read up to the input's end, not to
+// where the buffer ended before.
+TEST(BadInput, FewerRowsAfterTheReadEdge) {
+    auto input = [](int n, std::size_t row_end, int rows) {
+        std::string text = std::to_string(n) + " 5\n";
+        text += std::string(row_end - text.size(), '.') + "\n";
+        for (int i = 1; i < rows; ++i)
+            text += "o....\n";
+        return text;
+    };
+    e2e::ExpectRefusals(
+        fiverow, {
+                     Case{"5000 rows promised, 1000 there", input(5000, 262114, 1000),
+                          "row 1001: expected a row, found the end of the input"},
+                     Case{"442 rows promised, 182 there", input(442, 262114, 182),
+                          "row 183: expected a row, found the end of the input"},
+                     Case{"the first row ends 1 byte before 512 KiB", input(1000, 524287, 400),
+                          "row 401: expected a row, found the end of the input"},
+                     Case{"the first row ends 16 bytes before 512 KiB", input(1000, 524272, 60),
+                          "row 61: expected a row, found the end of the input"},
+                 });
 }
 
 TEST(FileFailures, AreReported) {
@@ -305,6 +350,117 @@ TEST(MatchesModel, ShortRowsOfMixedLengths) {
                                            ": length = " + std::to_string(m - 1) + " is below " +
                                            std::to_string(m) + "\n"));
         }
+    }
+}
+
+// A long first row whose end falls at each of the bytes around the read buffer's edges (256 and
+// 512 KiB), then rows of 5 to 7 bytes, and the input ending a few hundred rows later: whole, with
+// a line in its last rows, and cut short of N rows. The rows after the long one start just
+// before the edge, so the buffer is refilled as they are read, with fewer bytes than it held.
+TEST(MatchesModel, ShortRowsAfterALongRowAtTheReadEdge) {
+    std::mt19937 rng(262144);
+    for (const std::size_t edge : {std::size_t{1} << 18, std::size_t{1} << 19}) {
+        for (std::size_t before = 0; before <= 90; ++before) {
+            const std::size_t rows = 2 + rng() % 600;
+            std::vector<std::string> board(rows);
+            for (std::size_t i = 1; i < rows; ++i) {
+                for (std::size_t j = 0; j < 5; ++j)
+                    board[i] += (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
+                board[i] += std::string(rng() % 3, 'q');
+            }
+            auto input = [&](std::size_t n, const std::vector<std::string>& b) {
+                std::string text = std::to_string(n) + " 5\n";
+                text += std::string(edge - before - text.size(), '.') + "\n";
+                for (std::size_t i = 1; i < b.size(); ++i)
+                    text += b[i] + (rng() % 8 == 0 ? "\r\n" : "\n");
+                return text;
+            };
+            SCOPED_TRACE("the first row ends " + std::to_string(before) + " bytes before " +
+                         std::to_string(edge) + ", " + std::to_string(rows) + " rows");
+            const std::string whole = input(rows, board);
+            EXPECT_TRUE(
+                e2e::Answers(fiverow.run(whole), model::of("fiverow").reference(whole).output));
+            if (rows > 5) {
+                std::vector<std::string> lined = board;
+                for (std::size_t k = 1; k <= 5; ++k)
+                    lined[rows - k][4] = 'z';
+                const std::string text = input(rows, lined);
+                EXPECT_EQ(model::of("fiverow").reference(text).output, yes);
+                EXPECT_TRUE(e2e::Answers(fiverow.run(text), yes));
+            }
+            const std::size_t n = rows + 1 + rng() % 5000;
+            const std::string cut = input(n, board);
+            EXPECT_EQ(model::of("fiverow").reference(cut).kind, model::Verdict::Error);
+            EXPECT_TRUE(e2e::FailsWith(fiverow.run(cut), "fiverow: tic-tac-toe.in: row " +
+                                                             std::to_string(rows + 1) +
+                                                             ": expected a row, found the end "
+                                                             "of the input\n"));
+        }
+    }
+}
+
+// Boards far larger than the program keeps at once, each with one line of five at a random
+// place in a random direction, or that line broken by one cell, against the model: narrow rows
+// (many rows each time the kept rows are checked and dropped) and rows of tens of KiB, which
+// arrive in pieces, rows being dropped between two pieces of a row.
+TEST(MatchesModel, LinesWhereverTheBoardIsCut) {
+    std::mt19937 rng(4004);
+    const struct {
+        std::size_t n, m, longer;
+    } shapes[] = {{120000, 7, 0}, {200000, 3, 2}, {60, 40000, 50000}};
+    for (const auto& shape : shapes) {
+        std::vector<std::string> rows(shape.n);
+        for (std::size_t i = 0; i < shape.n; ++i) {
+            for (std::size_t j = 0; j < shape.m; ++j)
+                rows[i] += (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
+            rows[i] += std::string(shape.longer == 0 ? 0 : rng() % shape.longer, 'q');
+        }
+        for (int round = 0; round < 12; ++round) {
+            const int directions[][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}};
+            const auto [di, dj] = directions[shape.m < 5 ? 0 : rng() % 4];
+            const std::size_t i0 = 2 + rng() % (shape.n - 4);
+            // Every other one in the first five columns, which a row in pieces holds first.
+            const std::size_t columns =
+                round % 2 == 0 ? std::min<std::size_t>(shape.m, 5) : shape.m;
+            const std::size_t j0 = dj == 0 ? rng() % columns : 2 + rng() % (columns - 4);
+            std::vector<std::string> lined = rows;
+            for (int k = -2; k <= 2; ++k)
+                lined[static_cast<std::size_t>(static_cast<long>(i0) + k * di)]
+                     [static_cast<std::size_t>(static_cast<long>(j0) + k * dj)] = 'z';
+            if (round % 3 == 2)
+                lined[i0][j0] = 'Z';
+            std::string input = std::to_string(shape.n) + " " + std::to_string(shape.m) + "\n";
+            for (const std::string& row : lined)
+                input += row + "\n";
+            SCOPED_TRACE("M = " + std::to_string(shape.m) + ", centre " + std::to_string(i0) +
+                         ", " + std::to_string(j0) + ", direction " + std::to_string(di) + ", " +
+                         std::to_string(dj));
+            const std::string answer = model::of("fiverow").reference(input).output;
+            EXPECT_EQ(answer, round % 3 == 2 ? no : yes);
+            EXPECT_TRUE(e2e::Answers(fiverow.run(input), answer));
+        }
+    }
+
+    // Rows of 70 to 80 KB, the line down the first columns from each row in turn, so that it
+    // crosses every row held in pieces while rows are dropped.
+    const std::size_t n = 60, m = 70000;
+    std::vector<std::string> rows(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = 0; j < m; ++j)
+            rows[i] += (i + 2 * j) % 5 == 0 ? '.' : rng() % 2 ? 'x' : 'o';
+        rows[i] += std::string(rng() % 10000, 'q');
+    }
+    for (std::size_t i0 = 0; i0 + 5 <= n; ++i0) {
+        std::vector<std::string> lined = rows;
+        const std::size_t j0 = rng() % 4;
+        for (std::size_t k = 0; k < 5; ++k)
+            lined[i0 + k][j0] = 'z';
+        std::string input = std::to_string(n) + " " + std::to_string(m) + "\n";
+        for (const std::string& row : lined)
+            input += row + "\n";
+        SCOPED_TRACE("a line down column " + std::to_string(j0) + " from row " +
+                     std::to_string(i0));
+        EXPECT_TRUE(e2e::Answers(fiverow.run(input), yes));
     }
 }
 
