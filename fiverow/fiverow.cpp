@@ -109,6 +109,10 @@ class Reader {
 [[noreturn]] void fail_outside(const Item& item, std::int64_t value, std::int64_t lo,
                                std::int64_t hi);
 
+// ---- block: interface: little ----
+// Eight bytes from `p` as one word, the first in the lowest byte, on either byte order.
+std::uint64_t load_little(const char* p);
+
 // ---- block: interface: cpu ----
 // The CPU features a kernel chosen at run time may need, as __builtin_cpu_supports names them. A
 // row of a table of kernels is {"NAME", "FEATURES", ...}: FEATURES are the names it needs, split
@@ -218,16 +222,6 @@ std::uint64_t space_bits(const char* p) {
     return bits;
 }
 #else
-// Eight bytes from `p`, the first in the lowest byte, on either byte order.
-std::uint64_t load_little(const char* p) {
-    std::uint64_t x;
-    std::memcpy(&x, p, 8);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    x = __builtin_bswap64(x);
-#endif
-    return x;
-}
-
 std::uint64_t space_bits(const char* p) {
     constexpr std::uint64_t high = ones * 0x80;
     std::uint64_t bits = 0;
@@ -822,6 +816,17 @@ bool Reader::topUp() {
     } while (end_ - pos_ < ahead && !eof_);
     *end_ = '\n';
     return end_ != fill_;
+}
+
+// ---- block: little ----
+// Unused where a program's vector path replaces it on the machine.
+[[maybe_unused]] inline std::uint64_t load_little(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
+    return x;
 }
 
 // ---- block: files ----

@@ -111,6 +111,10 @@ class Reader {
 // Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
 std::uint64_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
 
+// ---- block: interface: little ----
+// Eight bytes from `p` as one word, the first in the lowest byte, on either byte order.
+std::uint64_t load_little(const char* p);
+
 // ---- end of block ----
 
 // What stands at the reader's current byte, as a message names it.
@@ -135,11 +139,7 @@ struct Key {
 // The first min(count, 8) bytes at p as one word, the first in the lowest byte, the rest zero;
 // eight bytes at p must be readable.
 std::uint64_t word_at(const char* p, std::size_t count) {
-    std::uint64_t x;
-    std::memcpy(&x, p, 8);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    x = __builtin_bswap64(x);
-#endif
+    const std::uint64_t x = load_little(p);
     return count >= 8 ? x : x & ((std::uint64_t{1} << (8 * count)) - 1);
 }
 
@@ -640,6 +640,17 @@ std::uint64_t read_word(Reader& in, std::string& to, std::size_t limit) {
         if (p != in.end() || in.peek() == EOF)
             return length;
     }
+}
+
+// ---- block: little ----
+// Unused where a program's vector path replaces it on the machine.
+[[maybe_unused]] inline std::uint64_t load_little(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
+    return x;
 }
 
 // ---- block: files ----

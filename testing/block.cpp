@@ -11,12 +11,12 @@
 // `output_name`, `output_mode`), includes what the block needs and wraps both runs in an unnamed
 // namespace.
 //
-// The pieces "outside", "words" and "cpu" are held by the programs that use them, each with its
-// declaration "interface: outside", "interface: words" or "interface: cpu", and "interface:
-// cursor" by the programs that call its members (every one that holds "words" does); all the
-// others by every program. A marker may stand indented, inside a class. The CPU probe, the two
-// cpu pieces, also stands alone, each piece ended by "// ---- end of block ----", in the sources
-// that holders() in testing/pieces.cpp lists.
+// The pieces "outside", "words", "little" and "cpu" are held by the programs that use them, each
+// with its declaration "interface: outside", "interface: words", "interface: little" or
+// "interface: cpu", and "interface: cursor" by the programs that call its members (every one that
+// holds "words" does); all the others by every program. A marker may stand indented, inside a
+// class. The CPU probe, the two cpu pieces, also stands alone, each piece ended by "// ---- end
+// of block ----", in the sources that holders() in testing/pieces.cpp lists.
 //
 // Why the reader is built as it is:
 // - It streams the file through one buffer of 256 KiB, so memory does not grow with the input
@@ -95,6 +95,10 @@ class Reader {
 // ---- block: interface: words ----
 // Appends the next word to `to`, at most `limit` bytes of it; its whole length, 0 at the end.
 std::uint64_t read_word(Reader& in, std::string& to, std::size_t limit = SIZE_MAX);
+
+// ---- block: interface: little ----
+// Eight bytes from `p` as one word, the first in the lowest byte, on either byte order.
+std::uint64_t load_little(const char* p);
 
 // ---- block: interface: cpu ----
 // The CPU features a kernel chosen at run time may need, as __builtin_cpu_supports names them. A
@@ -392,6 +396,17 @@ std::uint64_t read_word(Reader& in, std::string& to, std::size_t limit) {
         if (p != in.end() || in.peek() == EOF)
             return length;
     }
+}
+
+// ---- block: little ----
+// Unused where a program's vector path replaces it on the machine.
+[[maybe_unused]] inline std::uint64_t load_little(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
+    return x;
 }
 
 // ---- block: files ----

@@ -21,9 +21,15 @@ std::string marker_of(const std::string& line) {
 }
 
 // The pieces that only the programs using them hold.
-const std::set<std::string> optional = {
-    "outside",           "words",         "cpu", "interface: outside", "interface: words",
-    "interface: cursor", "interface: cpu"};
+const std::set<std::string> optional = {"outside",
+                                        "words",
+                                        "little",
+                                        "cpu",
+                                        "interface: outside",
+                                        "interface: words",
+                                        "interface: little",
+                                        "interface: cursor",
+                                        "interface: cpu"};
 
 // The pieces a part may hold.
 const std::set<std::string> standalone = {"interface: cpu", "cpu"};
@@ -119,7 +125,7 @@ std::vector<std::string> faults(const Holder& holder, const Pieces& copy, const 
             names += (names.empty() ? "" : ", ") + name;
         fault("its pieces are not, in this order: " + names);
     }
-    for (const char* name : {"outside", "words", "cpu"})
+    for (const char* name : {"outside", "words", "little", "cpu"})
         if ((find(copy, name) != nullptr) !=
             (find(copy, std::string("interface: ") + name) != nullptr))
             fault(std::string("holds one of \"") + name + "\" and \"interface: " + name +
