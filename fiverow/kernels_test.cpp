@@ -13,16 +13,11 @@
 #include "fiverow.cpp"
 #undef main
 
+#include "kernels.h"
+
 namespace {
 
-class Kernels : public testing::TestWithParam<std::size_t> {
-  protected:
-    void SetUp() override {
-        if (!cpu::runs(kernel().features))
-            GTEST_SKIP() << "this CPU does not run the " << kernel().name << " kernel";
-    }
-    static const Kernel& kernel() { return kernels[GetParam()]; }
-};
+using Kernels = KernelTest<kernels>;
 
 // Boards of up to 40 rows laid out as the program lays them out, widths from one cell to a few
 // vector widths, over one to three marks so that lines are neither rare nor certain, each checked
@@ -55,12 +50,9 @@ TEST_P(Kernels, FindALineWhereThePortableLoopDoes) {
     EXPECT_LT(lines, checks * 9 / 10) << "too few boards without one";
 }
 
-INSTANTIATE_TEST_SUITE_P(fiverow, Kernels, testing::Range(std::size_t{0}, std::size(kernels)),
-                         [](const testing::TestParamInfo<std::size_t>& param) {
-                             return std::string(kernels[param.param].name);
-                         });
+INSTANTIATE_TEST_SUITE_P(fiverow, Kernels, Kernels::rows(), Kernels::name);
 
-// The program runs the kernel that the CPU probe picks from the table in the source.
+// The program's own choice, compiled in here, is the probe's (e2e::probed_kernel).
 TEST(fiverow, KernelIsTheProbesChoice) {
     EXPECT_EQ(cpu::first(kernels).name, e2e::probed_kernel("fiverow/fiverow.cpp"));
 }

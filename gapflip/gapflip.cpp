@@ -101,6 +101,10 @@ class Reader {
     bool eof_ = false;
 };
 
+// ---- block: interface: little ----
+// Eight bytes from `p` as one word, the first in the lowest byte, on either byte order.
+std::uint64_t load_little(const char* p);
+
 // ---- block: interface: cpu ----
 // The CPU features a kernel chosen at run time may need, as __builtin_cpu_supports names them. A
 // row of a table of kernels is {"NAME", "FEATURES", ...}: FEATURES are the names it needs, split
@@ -172,16 +176,6 @@ const Kernel& first(const Kernel (&table)[count]) {
 // ---- addition: values eight digits at a time (gapflip-rising: 1.6x the time with readInt) ----
 constexpr std::uint64_t ones = 0x0101010101010101;
 
-// Eight bytes from p, the first in the lowest byte.
-std::uint64_t load8(const char* p) {
-    std::uint64_t x;
-    std::memcpy(&x, p, 8);
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    x = __builtin_bswap64(x);
-#endif
-    return x;
-}
-
 // Whether all eight bytes of `x` are decimal digits.
 bool eight_are_digits(std::uint64_t x) {
     const std::uint64_t high = x & (ones * 0xf0);
@@ -200,7 +194,7 @@ std::uint64_t eight_digits(std::uint64_t x) {
 // The number written by the `count` (1 to 10) digits that end just before `end`; the eight
 // bytes before `end` must be readable.
 std::uint64_t digits_value(const char* end, std::size_t count) {
-    std::uint64_t x = load8(end - 8);
+    std::uint64_t x = load_little(end - 8);
     if (count >= 8) {
         const std::uint64_t head = count == 8 ? 0
                                    : count == 9
@@ -226,12 +220,12 @@ std::int32_t read_value(Reader& in, std::int64_t index) {
     p += *p == '-' || *p == '+';
     // Leading zeros stepped over, eight at a time, then one by one, keeping the last digit
     // (gapflip-zeros: 0.36x the time of the second parse by readInt()).
-    while (load8(p) == ones * '0' && is_digit(p[8]))
+    while (load_little(p) == ones * '0' && is_digit(p[8]))
         p += 8;
     while (*p == '0' && is_digit(p[1]))
         ++p;
     const char* const digits = p;
-    if (eight_are_digits(load8(p)))
+    if (eight_are_digits(load_little(p)))
         p += 8;
     while (is_digit(*p))
         ++p;
@@ -625,6 +619,17 @@ bool Reader::topUp() {
     } while (end_ - pos_ < ahead && !eof_);
     *end_ = '\n';
     return end_ != fill_;
+}
+
+// ---- block: little ----
+// Unused where a program's vector path replaces it on the machine.
+[[maybe_unused]] inline std::uint64_t load_little(const char* p) {
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
+    return x;
 }
 
 // ---- block: files ----

@@ -1,5 +1,5 @@
 // gapflip's vector kernel called in-process: the classes it gives the bytes of a block must be
-// those of each byte alone, and the program must run the kernel that the CPU probe picks.
+// those of each byte alone, and the program's choice of kernel must be the CPU probe's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +38,7 @@ TEST(Kernels, ClassifyEveryByteAtEveryPlace) {
 }
 #endif
 
-// The program runs the kernel that the CPU probe picks from the table in the source.
+// The program's own choice, compiled in here, is the probe's (e2e::probed_kernel).
 TEST(gapflip, KernelIsTheProbesChoice) {
     EXPECT_EQ(cpu::first(kernels).name, e2e::probed_kernel("gapflip/gapflip.cpp"));
 }

@@ -13,6 +13,8 @@
 #include "palwindow.cpp"
 #undef main
 
+#include "kernels.h"
+
 namespace {
 
 // Every diagonal of the word, and their least values, as `kernel` fills them.
@@ -35,14 +37,7 @@ Fill fill_with(const Kernel& kernel, const std::string& word) {
     return fill;
 }
 
-class Kernels : public testing::TestWithParam<std::size_t> {
-  protected:
-    void SetUp() override {
-        if (!cpu::runs(kernel().features))
-            GTEST_SKIP() << "this CPU does not run the " << kernel().name << " kernel";
-    }
-    static const Kernel& kernel() { return kernels[GetParam()]; }
-};
+using Kernels = KernelTest<kernels>;
 
 // Words of every length up to a few vector widths and one of the longest, over alphabets from
 // one byte to all 256 but whitespace (bytes above 0x7f and zero included), so that the windows'
@@ -72,14 +67,9 @@ TEST_P(Kernels, FillEveryDiagonalAsThePortableLoop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(palwindow, Kernels, testing::Range(std::size_t{0}, std::size(kernels)),
-                         [](const testing::TestParamInfo<std::size_t>& param) {
-                             return std::string(kernels[param.param].name);
-                         });
+INSTANTIATE_TEST_SUITE_P(palwindow, Kernels, Kernels::rows(), Kernels::name);
 
-// The program's own choice, compiled in here, is the kernel that the separate CPU probe picks
-// from the table's text on this CPU. The shipped program's choice is not observed: it takes no
-// arguments and reads no environment that could report it; the qemu-* runs take each path.
+// The program's own choice, compiled in here, is the probe's (e2e::probed_kernel).
 TEST(palwindow, KernelIsTheProbesChoice) {
     EXPECT_EQ(cpu::first(kernels).name, e2e::probed_kernel("palwindow/palwindow.cpp"));
 }

@@ -96,7 +96,10 @@ struct Case {
 
 // The NAME of the kernel that the CPU probe (testing/cpu_features.cpp) picks on this CPU from the
 // kernel table in `source`, a path from the source folder; empty, after a test failure with the
-// probe's message, where it picks none.
+// probe's message, where it picks none. A kernel-choice test compares it with the choice of the
+// program's own code compiled into the test: the probe reads the table's text apart from that
+// code. The shipped program's choice is not observed, as it takes no arguments and reads no
+// environment that could report it; the qemu-* runs start it on CPUs that take each path.
 std::string probed_kernel(const std::string& source);
 
 // Each case is answered with exactly `expected` (Answers).

@@ -373,9 +373,7 @@ INSTANTIATE_TEST_SUITE_P(SegmentTree, Kernels,
                              return std::string(SegmentTree::kernelSets[param.param].name);
                          });
 
-// The tree's own choice, compiled in here, is the set that the separate CPU probe picks from the
-// table's text on this CPU. The shipped program's choice is not observed: it takes no arguments
-// and reads no environment that could report it; the qemu-* runs take each path.
+// The tree's own choice, compiled in here, is the probe's (e2e::probed_kernel).
 TEST(SegmentTree, KernelsAreTheProbesChoice) {
     EXPECT_EQ(SegmentTree::kernels().name, e2e::probed_kernel("troopprod/SegmentTree.h"));
 }
