@@ -190,35 +190,6 @@ std::size_t below(Rng& rng, std::size_t n) {
     return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
 }
 
-// The input as tokens and the whitespace around them: seps[i] stands before
-// toks[i], and seps[toks.size()] after the last one.
-struct Tokens {
-    std::vector<std::string> toks, seps;
-
-    explicit Tokens(const std::string& s) {
-        std::size_t i = 0;
-        for (;;) {
-            const std::size_t from = i;
-            while (i < s.size() && model::is_space(static_cast<unsigned char>(s[i])))
-                ++i;
-            seps.push_back(s.substr(from, i - from));
-            if (i == s.size())
-                break;
-            const std::size_t start = i;
-            while (i < s.size() && !model::is_space(static_cast<unsigned char>(s[i])))
-                ++i;
-            toks.push_back(s.substr(start, i - start));
-        }
-    }
-
-    std::string join() const {
-        std::string s;
-        for (std::size_t i = 0; i < toks.size(); ++i)
-            s += seps[i] + toks[i];
-        return s + seps.back();
-    }
-};
-
 std::string random_space(Rng& rng) {
     static const std::vector<std::string> spaces = {" ",  "\n", "\t", "\r\n",        "\f",
                                                     "\v", "\r", "  ", " \n\t\v\f\r "};
@@ -322,78 +293,79 @@ class Maker {
     }
 
     std::string mutate(Rng& rng, const std::string& s) const {
-        Tokens p(s);
-        const std::size_t nt = p.toks.size();
+        model::Tokens p(s);
+        const std::size_t nt = p.tokens.size();
         switch (below(rng, 18)) {
             case 0:  // truncate
                 return s.substr(0, below(rng, s.size() + 1));
             case 1:  // replace a token
                 if (nt == 0)
                     break;
-                p.toks[below(rng, nt)] = pick(rng, vocab_);
-                return p.join();
+                p.tokens[below(rng, nt)] = pick(rng, vocab_);
+                return p.text();
             case 2: {  // insert a token
                 const std::size_t at = below(rng, nt + 1);
-                p.toks.insert(p.toks.begin() + static_cast<std::ptrdiff_t>(at), pick(rng, vocab_));
-                p.seps.insert(p.seps.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                p.tokens.insert(p.tokens.begin() + static_cast<std::ptrdiff_t>(at),
+                                pick(rng, vocab_));
+                p.gaps.insert(p.gaps.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                               random_space(rng));
-                if (p.seps[at].empty())
-                    p.seps[at] = " ";
-                return p.join();
+                if (p.gaps[at].empty())
+                    p.gaps[at] = " ";
+                return p.text();
             }
             case 3:  // delete a token
                 if (nt == 0)
                     break;
                 {
                     const std::size_t at = below(rng, nt);
-                    p.toks.erase(p.toks.begin() + static_cast<std::ptrdiff_t>(at));
-                    p.seps.erase(p.seps.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+                    p.tokens.erase(p.tokens.begin() + static_cast<std::ptrdiff_t>(at));
+                    p.gaps.erase(p.gaps.begin() + static_cast<std::ptrdiff_t>(at) + 1);
                 }
-                return p.join();
+                return p.text();
             case 4: {  // splice a token of this or another seed
                 if (nt == 0)
                     break;
-                Tokens other(seeds_[below(rng, seeds_.size())]);
-                if (other.toks.empty())
+                model::Tokens other(seeds_[below(rng, seeds_.size())]);
+                if (other.tokens.empty())
                     break;
-                p.toks[below(rng, nt)] = pick(rng, other.toks);
-                return p.join();
+                p.tokens[below(rng, nt)] = pick(rng, other.tokens);
+                return p.text();
             }
             case 5:
             case 6: {  // scale a count or a value
                 std::vector<std::size_t> ints;
                 for (std::size_t i = 0; i < nt; ++i)
-                    if (integer_token(p.toks[i]))
+                    if (integer_token(p.tokens[i]))
                         ints.push_back(i);
                 if (ints.empty())
                     break;
                 const std::size_t at = ints[below(rng, ints.size())];
                 // The first integer is usually a count: favour it.
                 const std::size_t i = below(rng, 3) == 0 ? ints[0] : at;
-                p.toks[i] = scaled(rng, std::stoll(p.toks[i]));
-                return p.join();
+                p.tokens[i] = scaled(rng, std::stoll(p.tokens[i]));
+                return p.text();
             }
             case 7: {  // a non-digit inside a number
                 if (nt == 0)
                     break;
-                std::string& t = p.toks[below(rng, nt)];
+                std::string& t = p.tokens[below(rng, nt)];
                 static const std::string odd =
                     std::string("x.-+:e\xff\x80", 8) + std::string(1, '\0');
                 t.insert(below(rng, t.size() + 1), 1, odd[below(rng, odd.size())]);
-                return p.join();
+                return p.text();
             }
             case 8: {  // change or drop the whitespace between tokens
-                const std::size_t at = below(rng, p.seps.size());
-                p.seps[at] = below(rng, 3) == 0 ? std::string() : random_space(rng);
-                return p.join();
+                const std::size_t at = below(rng, p.gaps.size());
+                p.gaps[at] = below(rng, 3) == 0 ? std::string() : random_space(rng);
+                return p.text();
             }
             case 9: {  // a sign in front of a token
                 if (nt == 0)
                     break;
                 static const std::vector<std::string> signs = {"+", "-", "+-", "--", "++", "-+"};
-                std::string& t = p.toks[below(rng, nt)];
+                std::string& t = p.tokens[below(rng, nt)];
                 t = pick(rng, signs) + t;
-                return p.join();
+                return p.text();
             }
             case 10: {  // overwrite a byte
                 if (s.empty())
@@ -437,20 +409,20 @@ class Maker {
                     std::string(100000, '\xff')};
                 const std::string& l = pick(rng, longs);
                 if (nt > 0 && below(rng, 2)) {
-                    p.toks[below(rng, nt)] = l;
-                    return p.join();
+                    p.tokens[below(rng, nt)] = l;
+                    return p.text();
                 }
                 return s + random_space(rng) + l;
             }
             case 14:  // something after the end
                 return s + random_space(rng) + pick(rng, vocab_) + (below(rng, 2) ? "\n" : "");
             case 15: {  // replace a whitespace run with a NUL or a high byte
-                if (p.seps.size() < 2)
+                if (p.gaps.size() < 2)
                     break;
                 static const std::vector<std::string> glue = {std::string(1, '\0'), "\x80", "\xff",
                                                               ":"};
-                p.seps[1 + below(rng, p.seps.size() - 1)] = pick(rng, glue);
-                return p.join();
+                p.gaps[1 + below(rng, p.gaps.size() - 1)] = pick(rng, glue);
+                return p.text();
             }
             case 16:
             case 17: {
@@ -465,13 +437,13 @@ class Maker {
                 std::size_t at = 0;
                 const std::size_t which = below(rng, nt);
                 for (std::size_t i = 0; i < which; ++i)
-                    at += p.seps[i].size() + p.toks[i].size();
-                at += p.seps[which].size();
+                    at += p.gaps[i].size() + p.tokens[i].size();
+                at += p.gaps[which].size();
                 const std::size_t target = block - 3 + below(rng, 7);
                 if (at >= target)
                     break;
-                p.seps[which] += std::string(target - at, below(rng, 2) ? ' ' : '\n');
-                std::string t = p.join();
+                p.gaps[which] += std::string(target - at, below(rng, 2) ? ' ' : '\n');
+                std::string t = p.text();
                 if (below(rng, 4) == 0)
                     t.resize(block - 1 + below(rng, 3));
                 return t;

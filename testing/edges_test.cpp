@@ -53,41 +53,6 @@ std::vector<long> offsets(std::size_t edge) {
 constexpr std::size_t shift_step = every_offset ? 2 : 10;
 constexpr long cut_step = every_offset ? 7 : 70;
 
-// An input as its tokens, split at whitespace, and the whitespace around them.
-struct Layout {
-    std::vector<std::string> tokens;
-    std::vector<std::string> gaps;  // gaps[k] before tokens[k]; the last one after every token
-
-    explicit Layout(const std::string& input) {
-        std::size_t at = 0;
-        for (;;) {
-            const std::size_t token =
-                std::min(input.find_first_not_of(" \t\n\v\f\r", at), input.size());
-            gaps.push_back(input.substr(at, token - at));
-            if (token == input.size())
-                return;
-            at = std::min(input.find_first_of(" \t\n\v\f\r", token), input.size());
-            tokens.push_back(input.substr(token, at - token));
-        }
-    }
-
-    std::string text() const {
-        std::string all;
-        for (std::size_t k = 0; k < tokens.size(); ++k)
-            all += gaps[k] + tokens[k];
-        return all + gaps.back();
-    }
-
-    // Where token k begins in text(), and where it ends.
-    std::size_t start(std::size_t k) const {
-        std::size_t at = gaps[0].size();
-        for (std::size_t i = 0; i < k; ++i)
-            at += tokens[i].size() + gaps[i + 1].size();
-        return at;
-    }
-    std::size_t end(std::size_t k) const { return start(k) + tokens[k].size(); }
-};
-
 // The input of `m` that is moved across the edges: of its seeds and some cases it generates, one
 // it answers, of at most 2000 bytes, with the most tokens and then the most bytes, so that
 // tokens stand well past the one moved.
@@ -101,7 +66,7 @@ std::string richest(const model::Model& m) {
     for (const std::string& input : inputs) {
         if (input.size() > 2000)
             continue;
-        const std::size_t tokens = Layout(input).tokens.size();
+        const std::size_t tokens = model::Tokens(input).tokens.size();
         if (tokens < best_tokens || (tokens == best_tokens && input.size() <= best.size()))
             continue;
         const model::Verdict verdict = m.reference(input);
@@ -171,7 +136,7 @@ struct Placed {
         return base.substr(0, kept);
     }
 
-    Layout layout;
+    model::Tokens layout;
     std::size_t spaces_at;  // where the spaces begin in the text
     std::size_t spaces;
     std::string text;
@@ -192,7 +157,7 @@ class Edges : public ::testing::TestWithParam<std::string> {
 TEST_P(Edges, TokensAcrossAnEdgeAndTheInputCutThere) {
     const std::string base = richest(m);
     ASSERT_FALSE(base.empty()) << "no input of the model to move";
-    const Layout layout(base);
+    const model::Tokens layout(base);
     const std::size_t moved = std::min<std::size_t>(1, layout.tokens.size() - 1);
     Judge judge(m);
     enum Kind { whole, cut_across, cut_past, cut_before, spaces_before, kinds };
@@ -203,7 +168,7 @@ TEST_P(Edges, TokensAcrossAnEdgeAndTheInputCutThere) {
                 continue;
             const std::size_t at = edge + static_cast<std::size_t>(offset);
             const Placed placed(base, moved, at);
-            const Layout& tokens = placed.layout;
+            const model::Tokens& tokens = placed.layout;
             SCOPED_TRACE(m.name + ": token " + std::to_string(moved + 1) + " at " +
                          std::to_string(edge) + " + " + std::to_string(offset) + " of " +
                          runner::escaped(base, 200));

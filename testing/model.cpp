@@ -143,6 +143,36 @@ bool lines_of(const std::string& s, std::vector<std::string>& lines) {
     return true;
 }
 
+Tokens::Tokens(const std::string& input) {
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t from = at;
+        while (at < input.size() && is_space(static_cast<unsigned char>(input[at])))
+            ++at;
+        gaps.push_back(input.substr(from, at - from));
+        if (at == input.size())
+            return;
+        const std::size_t token = at;
+        while (at < input.size() && !is_space(static_cast<unsigned char>(input[at])))
+            ++at;
+        tokens.push_back(input.substr(token, at - token));
+    }
+}
+
+std::string Tokens::text() const {
+    std::string all;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        all += gaps[k] + tokens[k];
+    return all + gaps.back();
+}
+
+std::size_t Tokens::start(std::size_t k) const {
+    std::size_t at = gaps[0].size();
+    for (std::size_t i = 0; i < k; ++i)
+        at += tokens[i].size() + gaps[i + 1].size();
+    return at;
+}
+
 long long between(Rng& rng, long long lo, long long hi) {
     return std::uniform_int_distribution<long long>(lo, hi)(rng);
 }

@@ -119,6 +119,19 @@ bool decimal(const std::string& s, bool allow_negative, long long lo, long long 
 // Splits "a\nb\n" into lines; false unless every line ends with '\n'.
 bool lines_of(const std::string& s, std::vector<std::string>& lines);
 
+// An input as its tokens, split at whitespace, and the whitespace around them, to be changed and
+// put together again.
+struct Tokens {
+    std::vector<std::string> tokens;
+    std::vector<std::string> gaps;  // gaps[k] before tokens[k]; the last one after every token
+
+    explicit Tokens(const std::string& input);
+    std::string text() const;
+    // Where token k begins in text(), and where it ends.
+    std::size_t start(std::size_t k) const;
+    std::size_t end(std::size_t k) const { return start(k) + tokens[k].size(); }
+};
+
 template <class T>
 T pick(Rng& rng, const std::vector<T>& from) {
     return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
