@@ -88,6 +88,9 @@ include(ExternalProject)
 # The packages of the other machines, and what this machine's own (cpack here) needs.
 add_custom_target(packages)
 add_dependencies(packages ${programs} docs)
+if(TARGET run-case)
+    add_dependencies(packages run-case)
+endif()
 #             machine   tests  package  toolchain file, or the compiler
 cross_machine(aarch64   full   DEB      TOOLCHAIN aarch64-linux-gnu)
 cross_machine(armhf     light  DEB      TOOLCHAIN arm-linux-gnueabihf)

@@ -160,7 +160,7 @@ ${PROJECT_NAME}: statically-linked-binary [usr/${CMAKE_INSTALL_LIBEXECDIR}/${PRO
     # Bytes of a program's machine code that lintian reads as a misspelt word, "WORD CORRECTION
     # PROGRAM" each: overridden in the package whose program holds them
     # (cmake/LintianOverride.cmake).
-    set(CPACK_LINTIAN_CODE_WORDS "TGhE The troopprod")
+    set(CPACK_LINTIAN_CODE_WORDS "TGhE The troopprod" "TGhE The fiverow")
 endif()
 
 # cpack -G TGZ or cpack -G DEB in a build folder.
